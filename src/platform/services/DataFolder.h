@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvanel {
+
+/// The files that the game keeps for the player. Names are relative to the data folder: "Saved/Trochel_0.png".
+/// No operation throws; one that fails logs why and says so in its result.
+class DataFolder final {
+public:
+    explicit DataFolder(std::string root) : m_Root(std::move(root)) {}
+
+    const std::string& Root() const { return m_Root; }
+    std::string PathOf(std::string_view name) const;
+
+    bool Exists(std::string_view name) const;
+    /// None when there is no such regular file or it cannot be read.
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name) const;
+    /// The names of the files in a folder, without the folder, sorted.
+    std::vector<std::string> List(std::string_view folder) const;
+
+    bool CreateFolder(std::string_view folder) const;
+    /// Durable and atomic: after a crash the file is whole, old or new. Creates the file's folder.
+    [[nodiscard]] bool Write(std::string_view name, std::span<const std::uint8_t> bytes) const;
+    /// True when the file is gone, also when it was never there.
+    bool Delete(std::string_view name) const;
+
+private:
+    std::string m_Root;
+};
+
+} // namespace Orvanel
