@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/Text.h"
+
+namespace Orvanel {
+
+class Camera;
+
+/// A text in the 3D scene, centred on its object and scaled with it; its font size is in world units. However the
+/// object is turned, the text faces the camera and stands upright. It is drawn over the scene and under every canvas,
+/// and never appears in a photo.
+class WorldText final : public Text {
+public:
+    // Set by the scene.
+    /// The camera it is seen through; the main camera when empty.
+    Handle<Camera> WorldCamera;
+
+    using Text::Text;
+
+    static void DrawAllShown(UiPainter& painter);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void CopyTo(SceneObject& copy) const override;
+    void DrawInWorld(UiPainter& painter) const;
+};
+
+} // namespace Orvanel
