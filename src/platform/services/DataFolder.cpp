@@ -1,0 +1,87 @@
+#include "platform/services/DataFolder.h"
+
+#include "platform/base/Log.h"
+#include "platform/services/OpenFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <fcntl.h>
+
+namespace Orvanel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t LargestFile = 64 << 20;
+
+} // namespace
+
+std::string DataFolder::PathOf(std::string_view name) const {
+    return fs::path(m_Root) / name;
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+    std::error_code error;
+    return fs::exists(PathOf(name), error);
+}
+
+std::optional<std::vector<std::uint8_t>> DataFolder::Read(std::string_view name) const {
+    const std::string path = PathOf(name);
+    try {
+        if (!fs::is_regular_file(path))
+            return std::nullopt;
+        const std::string content = OpenFile(path, O_RDONLY).ReadAll(LargestFile);
+        return std::vector<std::uint8_t>(content.begin(), content.end());
+    } catch (const std::system_error& failure) {
+        Log::Error("Cannot read {}: {}", path, failure.code().message());
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(PathOf(folder), error), end; entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error))
+            names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+bool DataFolder::CreateFolder(std::string_view folder) const {
+    std::error_code error;
+    fs::create_directories(PathOf(folder), error);
+    if (error)
+        Log::Error("Cannot create {}: {}", PathOf(folder), error.message());
+    return !error;
+}
+
+bool DataFolder::Write(std::string_view name, std::span<const std::uint8_t> bytes) const {
+    const std::string path = PathOf(name);
+    const std::string draft = path + ".part";
+    try {
+        fs::create_directories(fs::path(path).parent_path());
+        OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.Append(std::as_bytes(bytes));
+        file.Sync();
+        RenameDurably(draft, path);
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Error("Cannot write {}: {}", path, failure.code().message());
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        return false;
+    }
+}
+
+bool DataFolder::Delete(std::string_view name) const {
+    std::error_code error;
+    fs::remove(PathOf(name), error);
+    if (error)
+        Log::Error("Cannot delete {}: {}", PathOf(name), error.message());
+    return !error;
+}
+
+} // namespace Orvanel
