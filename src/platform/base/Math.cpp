@@ -56,6 +56,10 @@ Vec3 DirectionOf(Vec3 vector) {
     return length > ShortestDirection ? vector / length : Vec3(0);
 }
 
+Vec2 UnitVector(float degrees) {
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
+
 Vec3 PointOnCircle(float degrees, float radius) {
     return {std::cos(Radians(degrees)) * radius, 0, std::sin(Radians(degrees)) * radius};
 }

@@ -57,6 +57,8 @@ Quat Slerp(Quat from, Quat to, float t);
 
 /// Zero for a vector too short to have a direction.
 Vec3 DirectionOf(Vec3 vector);
+/// The flat unit vector at an angle from +x towards +y.
+Vec2 UnitVector(float degrees);
 /// The point at an angle (from +x towards +z) and a distance in the horizontal plane.
 Vec3 PointOnCircle(float degrees, float radius);
 bool IsFinite(Vec3 vector);

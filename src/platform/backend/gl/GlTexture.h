@@ -21,6 +21,7 @@ public:
     void GenerateMipmaps();
     void Bind(int unit = 0) const;
 
+    GLuint Name() const { return m_Texture.Name(); }
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
 

@@ -9,10 +9,6 @@ constexpr int MinCircleSides = 8;
 constexpr int MaxCircleSides = 128;
 constexpr int MaxStepsPerSide = 12;
 
-Vec2 Heading(float degrees) {
-    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
-}
-
 Vec2 Turned(Vec2 vector, Vec2 heading) {
     return {vector.x * heading.x - vector.y * heading.y, vector.x * heading.y + vector.y * heading.x};
 }
@@ -43,7 +39,7 @@ Outline OutlinePattern::Place(const Figure& figure, int index, const SizeCurve& 
     const float arm = static_cast<float>(index % figure.Arms) / static_cast<float>(figure.Arms);
     const float turn = Between(figure.Turn, phase) + arm * FullTurn;
     const float radius = Radius * size.Multiplier;
-    return {.Center = Heading(turn) * Between(figure.Orbit, phase) * radius,
+    return {.Center = UnitVector(turn) * Between(figure.Orbit, phase) * radius,
             .Radius = Between(figure.Size, size.ShapeAt(phase)) * (1 - figure.Ripple * swing) * radius,
             .Angle = turn + figure.Twist,
             .LineWidth = LineWidth * figure.Weight * std::sqrt(size.Multiplier),
@@ -54,11 +50,11 @@ void OutlinePattern::Trace(const Outline& outline, float tolerance, std::vector<
     const float fineness = outline.Radius / tolerance;
     const int sides = Corners > 0 ? Corners : PiecesFor(Pi * std::sqrt(fineness / 2), MinCircleSides, MaxCircleSides);
     const int steps = PiecesFor(std::sqrt(std::abs(Bulge) * fineness), 1, MaxStepsPerSide);
-    const Vec2 toNextCorner = Heading(FullTurn / static_cast<float>(sides));
-    const Vec2 toMidSide = Heading(FullTurn / 2 / static_cast<float>(sides));
+    const Vec2 toNextCorner = UnitVector(FullTurn / static_cast<float>(sides));
+    const Vec2 toMidSide = UnitVector(FullTurn / 2 / static_cast<float>(sides));
 
     points.clear();
-    Vec2 corner = Heading(outline.Angle) * outline.Radius;
+    Vec2 corner = UnitVector(outline.Angle) * outline.Radius;
     for (int side = 0; side < sides; ++side) {
         const Vec2 next = Turned(corner, toNextCorner);
         points.push_back(outline.Center + corner);
