@@ -2,6 +2,7 @@
 
 #include "collections/PhotoId.h"
 #include "collections/PhotoLedger.h"
+#include "platform/base/Math.h"
 #include "platform/scene/SceneSingleton.h"
 
 #include <string>
@@ -37,7 +38,9 @@ public:
 
     /// A photo's file name without folder and extension, such as "Kinematics_3".
     static std::string FileId(PhotoId photo);
-    /// The path of a file id. Creates the photo folder when it is missing.
+    /// The file's name in the data folder, such as "Saved/Kinematics_3.png".
+    static std::string FileName(PhotoId photo);
+    /// The full path of a file id. Creates the photo folder when it is missing.
     static std::string GetSavePath(std::string_view fileId);
 
     /// Frame the camera: for the circle machine's scale step, for `index` + 1 arms, and for a particle scale step.
@@ -48,6 +51,13 @@ public:
     void OnMapChanged();
 
 private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFrame() override;
+
+    bool WritePhoto(PhotoId photo) const;
+    void Frame(float size, Vec3 position);
+
     PhotoLedger m_Ledger;
 };
 

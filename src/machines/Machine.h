@@ -4,7 +4,7 @@
 #include "core/Maps.h"
 #include "core/PopUpType.h"
 #include "machines/shared/Boost.h"
-#include "platform/base/Math.h"
+#include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -65,8 +65,8 @@ protected:
     /// Subscribes to the purchase, menu and reward channels.
     void OnEnable() override;
     /// Reads the hold input and counts the boosts down. Both stand still while a button is down.
-    void Update() override;
-    /// Lets go of the hold, runs KillUpgradesForMapChange and unsubscribes.
+    void OnFrame() override;
+    /// Lets go of the hold and runs KillUpgradesForMapChange.
     void OnDisable() override;
 
     virtual float CurrentRate() const = 0;

@@ -9,8 +9,8 @@
 
 namespace Orvanel {
 
-class Material;
-class PaintableTexture;
+struct Material;
+class PaintCanvas;
 
 /// A machine that draws with pens on canvases: what the circle machine and the arm machine share. It works out their
 /// rates, keeps the hold multiplier, and runs the special pen's countdown and the merge flight.
@@ -19,7 +19,7 @@ public:
     // Set by the scene.
     /// The colour of each pen level.
     std::vector<Color> Colors;
-    std::vector<Handle<PaintableTexture>> PaintableTextures;
+    std::vector<Handle<PaintCanvas>> PaintableTextures;
     std::shared_ptr<Material> GroundMaterial;
 
     /// The weight of every pen, plus the special pen's bonus.
@@ -44,7 +44,7 @@ protected:
     using Machine::Machine;
 
     /// Reads the remote income tunables.
-    void Start() override;
+    void OnStart() override;
 
     /// The pens that earn; the special pen may be among them.
     virtual PenList EarningPens() const = 0;
@@ -91,6 +91,7 @@ private:
     int m_LastMergedPenLevel = 0;
     Handle<PenScript> m_SpecialPen;
     int m_SpecialPenIncomeValue = 0;
+    RunningRoutine m_RemoveSpecialPenCoroutine;
 };
 
 } // namespace Orvanel

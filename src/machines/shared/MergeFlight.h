@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machines/shared/PenLevels.h"
+#include "platform/animation/Animation.h"
 #include "platform/base/Math.h"
 
 #include <functional>
@@ -20,9 +21,9 @@ public:
 
 private:
     void Meet();
-    void Land();
 
     MergeGroup m_Group;
+    Animation m_Leg;
     Vec3 m_Home{};
     std::function<void()> m_Met;
     std::function<void()> m_Landed;
