@@ -24,4 +24,8 @@ float CameraView::PixelsPerUnit(Vec3 world) const {
     return distance > 0.0f ? Zoom / (Orthographic ? 1.0f : distance) : 0.0f;
 }
 
+bool IsDrawable(const Mat4& matrix) {
+    return IsFinite(Vec3(matrix[0] + matrix[1] + matrix[2] + matrix[3]));
+}
+
 } // namespace Orvanel

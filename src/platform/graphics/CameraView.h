@@ -33,4 +33,7 @@ struct CameraView {
     float PixelsPerUnit(Vec3 world) const;
 };
 
+/// False for a transform that has overflowed or is not a number, which a pass leaves out.
+bool IsDrawable(const Mat4& matrix);
+
 } // namespace Orvanel

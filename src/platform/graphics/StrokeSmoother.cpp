@@ -12,8 +12,6 @@ constexpr float ShortestStretch = 3.0f;
 /// A step is a jump when it is longer than the last one times the first of these, plus the second.
 constexpr float JumpSpeedRatio = 4.0f;
 constexpr float JumpMargin = 48.0f;
-/// A turn of more than 75 degrees between two samples is a corner, which a curve would overshoot.
-constexpr float CornerCosine = 0.26f;
 /// How far a straight piece may stray from the curve.
 constexpr float Tolerance = 0.08f;
 
@@ -26,6 +24,8 @@ StrokeSmoother::Stretch StrokeSmoother::Add(Vec2 sample) {
             m_KnotCount = 0;
     }
     m_LastSample = sample;
+    for (float& age : m_Ages)
+        age += 1.0f;
     if (m_KnotCount > 0 && glm::distance(m_Knots[0], sample) < ShortestStretch)
         return {};
 
@@ -41,35 +41,32 @@ void StrokeSmoother::Break() {
 
 void StrokeSmoother::Remember(Vec2 knot) {
     std::shift_right(m_Knots.begin(), m_Knots.end(), 1);
+    std::shift_right(m_Ages.begin(), m_Ages.end(), 1);
     m_Knots[0] = knot;
-    m_KnotCount = std::min(m_KnotCount + 1, MostKnots);
-    if (m_KnotCount > 2 &&
-        glm::dot(glm::normalize(m_Knots[0] - m_Knots[1]), glm::normalize(m_Knots[1] - m_Knots[2])) < CornerCosine)
-        m_KnotCount = 2;
+    m_Ages[0] = 0.0f;
+    // A stretch that took several samples is short and needs no curve; after a pause the older knots would mislead.
+    m_KnotCount = std::min(m_KnotCount + 1, m_Ages[1] > 1.0f ? 2 : MostKnots);
 }
 
-// Newton's polynomial through the knots over the way travelled, which a change of speed does not disturb.
+// Newton's polynomial through the knots, over time.
 std::span<const Vec2> StrokeSmoother::Interpolate() {
-    std::array<float, MostKnots> way{};
-    for (std::size_t i = 1; i < m_KnotCount; ++i)
-        way[i] = way[i - 1] + glm::distance(m_Knots[i - 1], m_Knots[i]);
     std::array<Vec2, MostKnots> terms = m_Knots;
     for (std::size_t order = 1; order < m_KnotCount; ++order) {
         for (std::size_t i = m_KnotCount - 1; i >= order; --i)
-            terms[i] = (terms[i] - terms[i - 1]) / (way[i] - way[i - order]);
+            terms[i] = (terms[i] - terms[i - 1]) / (m_Ages[i] - m_Ages[i - order]);
     }
-    const auto pointAt = [&](float behind) {
+    const auto pointAt = [&](float age) {
         Vec2 point = terms[m_KnotCount - 1];
         for (std::size_t i = m_KnotCount - 1; i-- > 0;)
-            point = terms[i] + (behind - way[i]) * point;
+            point = terms[i] + (age - m_Ages[i]) * point;
         return point;
     };
 
-    const float bulge = glm::distance(pointAt(way[1] / 2.0f), (m_Knots[0] + m_Knots[1]) / 2.0f);
+    const float bulge = glm::distance(pointAt(m_Ages[1] / 2.0f), (m_Knots[0] + m_Knots[1]) / 2.0f);
     const std::size_t pieces =
         std::min(static_cast<std::size_t>(Truncate(std::sqrt(bulge / Tolerance))) + 1, MostPieces);
     for (std::size_t i = 0; i <= pieces; ++i)
-        m_Points[i] = pointAt(way[1] * static_cast<float>(pieces - i) / static_cast<float>(pieces));
+        m_Points[i] = pointAt(m_Ages[1] * static_cast<float>(pieces - i) / static_cast<float>(pieces));
     return {m_Points.data(), pieces + 1};
 }
 

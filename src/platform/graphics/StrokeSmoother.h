@@ -30,6 +30,7 @@ private:
     std::span<const Vec2> Interpolate();
 
     std::array<Vec2, MostKnots> m_Knots{}; ///< The newest first.
+    std::array<float, MostKnots> m_Ages{}; ///< How many samples ago each knot was taken.
     std::size_t m_KnotCount = 0;
     std::array<Vec2, MostPieces + 1> m_Points{};
     Vec2 m_LastSample{};

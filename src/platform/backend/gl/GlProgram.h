@@ -31,6 +31,8 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
+    GlProgram();
+
     GLint Locate(const char* uniform) const;
 
     GLuint m_Name = 0;

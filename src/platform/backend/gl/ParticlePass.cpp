@@ -1,5 +1,6 @@
 #include "platform/backend/gl/ParticlePass.h"
 
+#include "platform/backend/gl/DrawMode.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/TrailRenderer.h"
@@ -38,11 +39,7 @@ void ParticlePass::Draw(const CameraView& view) {
     AddSeen<LineRenderer>(m_Batch);
     AddSeen<TrailRenderer>(m_Batch);
 
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetDrawMode(DrawMode::Overlay);
     m_Frozen.Draw(frozen, view, m_Painter);
     m_Painter.Draw(m_Batch);
 }

@@ -1,0 +1,93 @@
+#include "platform/backend/sdl/Window.h"
+
+#include "platform/backend/sdl/SdlSubsystem.h"
+#include "platform/base/StartupError.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace Orvanel {
+namespace {
+
+constexpr int DepthBits = 24;
+constexpr int SmallestWidth = 180;
+constexpr int SmallestHeight = 320;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw StartupError(what + " (" + SDL_GetError() + ").");
+}
+
+/// Returns whether SDL has been told which video driver to use, by us or by the player's environment.
+bool ChooseDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
+/// Without a display SDL falls back on these, and the game would run where nobody sees it.
+bool IsInvisible(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+} // namespace
+
+struct Window::Parts {
+    SdlSubsystem Video{SDL_INIT_VIDEO};
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> Native{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(const WindowOptions& options) {
+    const bool driverWasChosen = ChooseDriver(options.Offscreen);
+    m_Parts = std::make_unique<Parts>();
+    if (!m_Parts->Video.IsRunning() || (!driverWasChosen && IsInvisible(SDL_GetCurrentVideoDriver())))
+        throw StartupError("There is no display to show the game on: start it from a desktop session.");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DepthBits);
+
+    m_Parts->Native.reset(SDL_CreateWindow(options.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                           options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (!m_Parts->Native)
+        Fail("The game's window cannot be opened");
+    m_Parts->Context.reset(SDL_GL_CreateContext(Native()));
+    if (!m_Parts->Context)
+        Fail("The game needs OpenGL ES 3.0, which this display does not offer");
+    if (!options.Offscreen) {
+        SDL_SetWindowMinimumSize(Native(), SmallestWidth, SmallestHeight);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Window::~Window() = default;
+
+Viewport Window::Bounds() const {
+    Viewport bounds;
+    SDL_GL_GetDrawableSize(Native(), &bounds.Width, &bounds.Height);
+    return bounds;
+}
+
+Viewport Window::GameViewport() const {
+    const Viewport bounds = Bounds();
+    const int widest = bounds.Height * 3 / 4; // The screens are laid out for nothing wider than a tablet.
+    const int width = std::max(std::min(bounds.Width, widest), 1);
+    return {(bounds.Width - width) / 2, 0, width, std::max(bounds.Height, 1)};
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(Native());
+}
+
+SDL_Window* Window::Native() const {
+    return m_Parts->Native.get();
+}
+
+} // namespace Orvanel
