@@ -6,15 +6,11 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "platform/ui/PointerRouter.h"
 
 #include <utility>
 
 namespace Orvanel {
-namespace {
-
-void SendUiPointerEvents() {}
-
-} // namespace
 
 Engine::Engine(std::uint32_t seed) {
     ProcessState<Engine*>() = this;
@@ -36,7 +32,7 @@ void Engine::Step(float realSeconds) {
     if (std::exchange(m_OwesRelease, false) || !m_IsFrozen) {
         StepGame();
     } else {
-        SendUiPointerEvents();
+        PointerRouter::SendEvents();
     }
     World::Current().RunDestruction();
 }
@@ -45,7 +41,7 @@ void Engine::StepGame() {
     World& world = World::Current();
     const int physicsSteps = Time::AdvanceGame();
     Scenes::FinishLoading();
-    SendUiPointerEvents();
+    PointerRouter::SendEvents();
     world.RunStarts();
     for (int step = 0; step < physicsSteps; ++step) {
         world.RunPhysicsStep();

@@ -9,9 +9,11 @@ namespace Orvanel {
 
 /// Base of a component T whose shown instances are wanted every frame, without a search of the scene. A T that
 /// overrides OnEnable or OnDisable calls these too.
-template <class T>
-class Shown : public Component {
+template <class T, class Base = Component>
+class Shown : public Base {
 public:
+    using Base::Base;
+
     /// In the order in which they were shown.
     static const std::vector<T*>& AllShown() { return List(); }
 

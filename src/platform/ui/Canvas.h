@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/SceneObject.h"
+#include "platform/graphics/Shown.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace Orvanel {
 /// The root of a tree of UI objects. Its rectangle covers the screen: 1080 units wide, as high as the screen's aspect
 /// makes it, centred on the world's origin with y up. Children are drawn in order, each over the one before it, and a
 /// canvas of a higher sort order over one of a lower. Canvases do not nest.
-class Canvas final : public Component {
+class Canvas final : public Shown<Canvas> {
 public:
     static constexpr float Width = 1080;
 
@@ -23,11 +23,10 @@ public:
     static Vec2 Size();
     static float PixelsPerUnit();
     /// The shown canvases from back to front, fitted to the screen as it is now.
-    static std::vector<Canvas*> AllShown();
+    static std::vector<Canvas*> BackToFront();
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void FitToScreen();
 };
 

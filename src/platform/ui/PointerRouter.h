@@ -14,7 +14,8 @@ public:
     static void SendEvents();
 
 private:
-    static Control* DraggableAt(Vec2 pixel);
+    /// The nearest control that takes drags, from this one upwards.
+    static Control* DraggableFrom(Control* control);
 
     void Press(Vec2 pixel);
     void Move(Vec2 pixel);

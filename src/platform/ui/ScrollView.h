@@ -48,6 +48,7 @@ private:
     float WithinEnds(float offset) const;
     void Coast(float seconds);
     void Glide(float seconds);
+    void MeasureContent();
     void PlaceContent();
 
     Direction m_Direction;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Shown.h"
 #include "platform/ui/Text.h"
 
 namespace Orvanel {
@@ -9,21 +10,18 @@ class Camera;
 /// A text in the 3D scene, centred on its object and scaled with it; its font size is in world units. However the
 /// object is turned, the text faces the camera and stands upright. It is drawn over the scene and under every canvas,
 /// and never appears in a photo.
-class WorldText final : public Text {
+class WorldText final : public Shown<WorldText, Text> {
 public:
     // Set by the scene.
     /// The camera it is seen through; the main camera when empty.
     Handle<Camera> WorldCamera;
 
-    using Text::Text;
+    using Shown::Shown;
 
-    static void DrawAllShown(UiPainter& painter);
+    void DrawInWorld(UiPainter& painter) const;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void CopyTo(SceneObject& copy) const override;
-    void DrawInWorld(UiPainter& painter) const;
 };
 
 } // namespace Orvanel
