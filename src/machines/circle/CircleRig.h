@@ -74,6 +74,7 @@ public:
     /// Moves a pen into a slot of the active small circle.
     void PlacePen(PenScript& pen, int slot) const;
 
+    int IncomePointCount() const { return static_cast<int>(m_IncomeObjects.size()); }
     /// Makes income point `index` on the active ring, which must have an angle for it.
     void IncreaseIncome(int index);
     /// Moves the income points to the active ring.

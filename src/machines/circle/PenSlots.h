@@ -11,6 +11,9 @@ class PenSlots final {
 public:
     const PenList& Pens() const { return m_Pens; }
 
+    /// The special pen is not counted.
+    int OrdinaryCount() const;
+
     int LowestFreeSlot() const;
     void Add(PenScript& pen, int slot);
     void Remove(const PenScript& pen);

@@ -1,0 +1,166 @@
+#include "collections/ArtManager.h"
+
+#include "collections/arthouse/ArtHouseManager.h"
+#include "collections/arthouse/GallerySlots.h"
+#include "core/EventManager.h"
+#include "core/Registry.h"
+#include "core/config/Config.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Png.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Services.h"
+#include "screens/GuiManager.h"
+
+#include <array>
+
+namespace Orvanel {
+namespace {
+
+constexpr std::string_view Folder = "Saved";
+constexpr std::string_view Extension = ".png";
+
+// Half the width of the ground that a photo shows. These fix the scale of each map.
+constexpr std::array SizeByScaleStep{0.5f, 0.6f, 0.8f, 1.1f, 1.4f, 1.8f, 2.2f, 2.5f, 2.7f};
+constexpr std::array SizeByArm{12.0f, 20.0f, 32.0f, 45.0f, 55.0f};
+constexpr float FirstParticleSize = 0.5f;
+constexpr float SizePerParticleStep = 0.1f;
+constexpr float ScalePerParticleStep = 0.2f;
+const Vec3 ParticleCenter{0, 0, 1.4f};
+
+/// The last entry holds for every later index.
+template <typename Table>
+float SizeAt(const Table& sizes, int index) {
+    return sizes[static_cast<std::size_t>(std::clamp(index, 0, Count(sizes) - 1))];
+}
+
+std::string FileNameOf(std::string_view fileId) {
+    return fmt::format("{}/{}{}", Folder, fileId, Extension);
+}
+
+/// None for a file that is not named like a photo.
+std::optional<PhotoId> PhotoNamed(const std::string& file) {
+    const std::size_t digits = file.find('_') + 1;
+    const std::optional<int> number = ParseInt(file.substr(digits, file.rfind('.') - digits));
+    for (const Maps map : AllMaps) {
+        if (number && *number >= 0 && file == ArtManager::FileId({map, *number}).append(Extension))
+            return PhotoId{map, *number};
+    }
+    return std::nullopt;
+}
+
+std::set<PhotoId> FindReadablePhotos() {
+    std::set<PhotoId> photos;
+    for (const std::string& file : Services::Get().Files->List(Folder)) {
+        const std::optional<PhotoId> photo = PhotoNamed(file);
+        if (photo && ArtHouseManager::LoadTexture(*photo))
+            photos.insert(*photo);
+    }
+    return photos;
+}
+
+} // namespace
+
+void ArtManager::OnCreate() {
+    m_Ledger.Load(FindReadablePhotos());
+}
+
+void ArtManager::OnEnable() {
+    Listen(EventManager::Hub().MapChangedEvent, &ArtManager::OnMapChanged);
+}
+
+void ArtManager::OnFrame() {
+    if (Input::KeyPressed(Key::S))
+        TakePhoto(0);
+}
+
+void ArtManager::TakePhoto(int value) {
+    if (!Config::Instance().GetUseArtHouse().value_or(false)) {
+        RenderCamera->Object().Hide();
+        return;
+    }
+    const Maps map = Registry::ActiveMap();
+    if (GetPhotoCount(map) >= GetSlotCount()) {
+        GuiManager::Instance()->ShowArtHouseAlert();
+        return;
+    }
+    const PhotoId photo = m_Ledger.NextId(map);
+    if (!WritePhoto(photo)) {
+        Log::Error("The photo {} could not be saved.", FileId(photo));
+        return;
+    }
+    Log::Info("{}", GetSavePath(FileId(photo)));
+    m_Ledger.Add(photo, value);
+    ArtHouseManager::Instance()->ReInitialize();
+}
+
+bool ArtManager::WritePhoto(PhotoId photo) const {
+    const std::optional<std::string> png = Png::Encode(RenderCamera->RenderToTarget());
+    return png && Services::Get().Files->Write(FileName(photo), std::vector<std::uint8_t>(png->begin(), png->end()));
+}
+
+void ArtManager::RemovePrice(PhotoId photo) {
+    m_Ledger.Remove(photo);
+}
+
+int ArtManager::GetPhotoCount(Maps map) const {
+    return m_Ledger.Count(map);
+}
+
+std::vector<int> ArtManager::PhotoNumbers(Maps map) const {
+    return m_Ledger.Numbers(map);
+}
+
+int ArtManager::GetPhotoPrice(PhotoId photo) const {
+    return m_Ledger.Price(photo);
+}
+
+int ArtManager::GetSlotCount() const {
+    return GallerySlots::Count(Registry::ActiveMap());
+}
+
+std::string ArtManager::FileId(PhotoId photo) {
+    return fmt::format("{}_{}", ToString(photo.Map), photo.Number);
+}
+
+std::string ArtManager::FileName(PhotoId photo) {
+    return FileNameOf(FileId(photo));
+}
+
+std::string ArtManager::GetSavePath(std::string_view fileId) {
+    const DataFolder& files = *Services::Get().Files;
+    files.CreateFolder(Folder);
+    return files.PathOf(FileNameOf(fileId));
+}
+
+void ArtManager::ScaleCamera() {
+    Frame(SizeAt(SizeByScaleStep, Registry::ScaleCount()), Vec3(0));
+}
+
+void ArtManager::SetKinematicCamera(int index) {
+    Frame(SizeAt(SizeByArm, index), Vec3(0));
+}
+
+void ArtManager::SetParticleCamera(int index) {
+    Frame(static_cast<float>(index) * SizePerParticleStep + FirstParticleSize, ParticleCenter);
+}
+
+void ArtManager::OnMapChanged() {
+    switch (Registry::ActiveMap()) {
+    case Maps::Trochel: ScaleCamera(); break;
+    case Maps::Kinematics: SetKinematicCamera(SaturatingAdd(Registry::ArmCount(), -1)); break;
+    case Maps::Rotating2D:
+        SetParticleCamera(RoundHalfEven((Registry::Rotating2DMapParticleScale() - 1) / ScalePerParticleStep));
+        break;
+    }
+}
+
+void ArtManager::Frame(float size, Vec3 position) {
+    RenderCamera->OrthographicSize = size;
+    Object().SetLocalPosition(position);
+}
+
+} // namespace Orvanel

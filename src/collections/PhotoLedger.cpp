@@ -1,0 +1,91 @@
+#include "collections/PhotoLedger.h"
+
+#include "core/Registry.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
+
+namespace Orvanel {
+namespace {
+
+/// Reads "map-number-price;" entries and skips those that are malformed.
+std::map<PhotoId, int> ParsePrices(std::string_view text) {
+    std::map<PhotoId, int> prices;
+    for (const std::string& entry : Split(text, ';', Empties::Drop)) {
+        std::vector<std::string> fields = Split(entry, '-', Empties::Drop);
+        fields.resize(3);
+        const std::optional<int> map = ParseInt(fields[0]);
+        const std::optional<int> number = ParseInt(fields[1]);
+        const std::optional<int> price = ParseInt(fields[2]);
+        if (map && number && price && HasIndex(AllMaps, *map))
+            prices[{static_cast<Maps>(*map), *number}] = *price;
+    }
+    return prices;
+}
+
+} // namespace
+
+void PhotoLedger::Load(std::set<PhotoId> readablePhotos) {
+    const std::string storedCounts = Registry::SoldArtPieceCount();
+    const std::string storedPrices = Registry::SoldArtPiecePrice();
+    m_Photos = std::move(readablePhotos);
+    m_Prices = ParsePrices(storedPrices);
+    std::erase_if(m_Prices, [this](const auto& entry) { return !m_Photos.contains(entry.first); });
+    Save();
+
+    const bool countsChanged = storedCounts.empty() ? !m_Photos.empty() : storedCounts != Registry::SoldArtPieceCount();
+    if (countsChanged || m_Prices.size() != Split(storedPrices, ';', Empties::Drop).size())
+        Log::Warning("The photo counts and prices did not match the photo files and were corrected.");
+}
+
+std::vector<int> PhotoLedger::Numbers(Maps map) const {
+    std::vector<int> numbers;
+    for (const PhotoId& photo : m_Photos) {
+        if (photo.Map == map)
+            numbers.push_back(photo.Number);
+    }
+    return numbers;
+}
+
+int PhotoLedger::Count(Maps map) const {
+    return Orvanel::Count(Numbers(map));
+}
+
+int PhotoLedger::Price(PhotoId photo) const {
+    const auto entry = m_Prices.find(photo);
+    return entry == m_Prices.end() ? 0 : entry->second;
+}
+
+PhotoId PhotoLedger::NextId(Maps map) const {
+    PhotoId photo{map, Count(map)};
+    for (int number = 0; m_Photos.contains(photo); ++number)
+        photo.Number = number;
+    return photo;
+}
+
+void PhotoLedger::Add(PhotoId photo, int price) {
+    m_Photos.insert(photo);
+    m_Prices[photo] = price;
+    Save();
+}
+
+void PhotoLedger::Remove(PhotoId photo) {
+    m_Photos.erase(photo);
+    m_Prices.erase(photo);
+    Save();
+}
+
+void PhotoLedger::Save() const {
+    std::vector<int> counts;
+    for (const Maps map : AllMaps)
+        counts.push_back(Count(map));
+    Registry::SoldArtPieceCount.Set(JoinTerminated(counts, ';'));
+
+    std::string prices;
+    for (const auto& [photo, price] : m_Prices)
+        prices += fmt::format("{}-{}-{};", IndexOf(photo.Map), photo.Number, price);
+    Registry::SoldArtPiecePrice.Set(prices);
+    Registry::Save();
+}
+
+} // namespace Orvanel

@@ -1,0 +1,141 @@
+#include "scenes/maps/MapParts.h"
+
+#include "core/utilities/Layer.h"
+#include "machines/IncomePoint.h"
+#include "machines/PenScript.h"
+#include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/PaintSphere.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/WorldText.h"
+#include "scenes/kit/Theme.h"
+#include "scenes/maps/Palette.h"
+
+namespace Orvanel::MapParts {
+namespace {
+
+constexpr Color Wood = Color::Hex(0xffe2b8);
+constexpr Color Gold = Color::Hex(0xffc42e);
+constexpr Color DeepGold = Color::Hex(0xf59b14);
+constexpr Color PaleGold = Color::Hex(0xfff3b8);
+
+/// The meshes and materials that all pens of a template share. The model is one unit tall.
+struct PenLook {
+    static constexpr float Radius = 0.115f;
+
+    /// White, for the level's material to colour: the nib and the barrel.
+    MeshPtr Body = MeshBuilder()
+                       .Sides(10)
+                       .Lathe({{0, 0}, {0.055f, 0.13f}}, Colors::White)
+                       .Lathe({{Radius, 0.3f}, {Radius, 0.92f}, {0.085f, 0.98f}, {0, 1}}, Colors::White)
+                       .Build();
+    MeshPtr Trim = MeshBuilder()
+                       .Sides(10)
+                       .Lathe({{0.055f, 0.13f}, {Radius, 0.3f}}, Wood)
+                       .Lathe({{0.125f, 0.7f}, {0.125f, 0.8f}, {Radius, 0.81f}}, Colors::White)
+                       .Build();
+    MeshPtr Shadow = MeshBuilder().Sides(8).SoftDisc(0.11f, 0.14f).Build();
+    MaterialPtr TrimMaterial = Material::Lit();
+    MaterialPtr ShadowMaterial = Material::Shadow();
+    std::vector<Color> LevelColors = Palette::PenColors();
+    std::vector<MaterialPtr> LevelMaterials;
+
+    PenLook() {
+        for (const Color color : LevelColors)
+            LevelMaterials.push_back(Material::Lit(color, 0.6f));
+    }
+};
+
+ParticleSystem& AddSparkles(SceneObject& parent, float size, float perSecond) {
+    auto& sparkles = parent.AddChild("sparkles").Add<ParticleSystem>();
+    sparkles.Lifetime = 0.5f;
+    sparkles.EmissionRate = perSecond;
+    sparkles.StartSize.Multiplier = size;
+    sparkles.StartSpeed = 4 * size;
+    sparkles.Spread = 70;
+    return sparkles;
+}
+
+void BuildPen(SceneObject& object, const PenLook& look, float height, float brushRadius) {
+    auto& pen = object.Add<PenScript>();
+    pen.Colors = look.LevelColors;
+    pen.LevelMaterials = look.LevelMaterials;
+
+    pen.Brush = object.AddChild("brush").Add<PaintSphere>();
+    pen.Brush->Radius = brushRadius;
+
+    SceneObject& model = object.AddChild("model");
+    model.SetLocalScale(height);
+    model.Add<MeshRenderer>(look.Shadow, look.ShadowMaterial);
+    pen.PenParent = model.AddChild("wobble");
+    pen.Renderer = pen.PenParent->AddChild("body").Add<MeshRenderer>(look.Body, look.LevelMaterials.front());
+    pen.PenParent->AddChild("trim").Add<MeshRenderer>(look.Trim, look.TrimMaterial);
+
+    pen.DrawParticle = AddSparkles(object, 0.16f * height, 12);
+    pen.DrawParticle1 = AddSparkles(object, 0.26f * height, 4);
+    AddSparkles(pen.DrawParticle1->Object(), 0.12f * height, 4);
+}
+
+std::vector<Vec2> StarOutline(float radius) {
+    constexpr int Corners = 10;
+    std::vector<Vec2> outline;
+    for (int corner = 0; corner < Corners; ++corner) {
+        const Vec3 point = PointOnCircle(FullTurn * static_cast<float>(corner) / Corners - 90,
+                                         corner % 2 == 0 ? radius : 0.5f * radius);
+        outline.emplace_back(point.x, point.z);
+    }
+    return outline;
+}
+
+/// A gold coin with a star, which spins on a white stud.
+struct MarkerLook {
+    MeshPtr Stud = MeshBuilder().Sides(12).Lathe({{0.2f, 0}, {0.2f, 0.3f}, {0.08f, 0.42f}}, Colors::White).Build();
+    MeshPtr Coin = MeshBuilder()
+                       .Lathe({{0.27f, -0.06f}, {0.31f, -0.02f}, {0.31f, 0.03f}, {0.28f, 0.06f}, {0.24f, 0.05f}}, Gold)
+                       .Lathe({{0.24f, 0.05f}, {0.22f, 0.02f}, {0, 0.02f}}, DeepGold)
+                       .Extrude(StarOutline(0.2f), 0.06f, 0, PaleGold, {{0, 0.05f, 0}})
+                       .Build();
+    MeshPtr Shadow = MeshBuilder().Sides(12).SoftDisc(0.3f, 0.2f).Build();
+    MaterialPtr Polished = Material::Lit(Colors::White, 0.7f);
+    MaterialPtr ShadowMaterial = Material::Shadow();
+};
+
+void BuildMarker(SceneObject& object, const MarkerLook& look) {
+    auto& point = object.Add<IncomePoint>();
+    object.AddChild("shadow").Add<MeshRenderer>(look.Shadow, look.ShadowMaterial);
+    object.AddChild("stud").Add<MeshRenderer>(look.Stud, look.Polished);
+
+    point.FlipperTransform = object.AddChild("flipper");
+    point.FlipperTransform->SetLocalPosition({0, 0.45f, 0});
+    point.FlipperTransform->Add<MeshRenderer>(look.Coin, look.Polished);
+
+    SceneObject& label = object.AddChild("label");
+    label.Hide();
+    SceneObject& amount = label.AddChild("amount");
+    amount.SetLocalPosition({0, 0.5f, 0});
+    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.6f).Colored(Theme::CoinGold));
+}
+
+} // namespace
+
+Template Pen(float height, float brushRadius) {
+    return {"pen", [=, look = PenLook()](SceneObject& object) { BuildPen(object, look, height, brushRadius); }};
+}
+
+Template IncomeMarker() {
+    return {"income-point", [look = MarkerLook()](SceneObject& object) { BuildMarker(object, look); }};
+}
+
+MaterialPtr AddGround(SceneObject& parent, float size, Color color) {
+    SceneObject& ground = parent.AddChild("ground");
+    ground.SetRenderLayer(IndexOf(Layer::Ground));
+    return ground.Add<MeshRenderer>(MeshBuilder().Quad(Vec2(size), Colors::White).Build(), Material::Ground(color))
+        .Material;
+}
+
+Lens PlayLens(float fieldOfView) {
+    return {.FieldOfView = fieldOfView, .TopInset = Theme::TopBarHeight, .BottomInset = Theme::ButtonAreaHeight};
+}
+
+} // namespace Orvanel::MapParts
