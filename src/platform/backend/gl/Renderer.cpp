@@ -4,6 +4,7 @@
 #include "platform/backend/gl/DrawMode.h"
 #include "platform/backend/gl/MeshPass.h"
 #include "platform/backend/gl/ParticlePass.h"
+#include "platform/backend/gl/UiPass.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/PaintCanvas.h"
@@ -73,6 +74,7 @@ private:
 struct Renderer::Passes {
     MeshPass Meshes;
     CanvasPass Canvases;
+    UiPass Ui;
     ParticlePass Particles;
 };
 
@@ -81,10 +83,14 @@ Renderer::Renderer(const Window& window) : m_Window(window), m_Passes(std::make_
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
+    m_Passes->Ui.Prepare();
     const Camera* camera = Camera::Main();
     ClearViewport(m_Window.GameViewport(), m_Window.Bounds(), camera ? camera->ClearColor : BorderColor);
-    if (camera)
+    if (camera && !m_Passes->Ui.CoversScreen())
         DrawWorld(camera->View());
+    else
+        FlushPainting();
+    m_Passes->Ui.Draw();
     SetDrawMode(DrawMode::OnTop);
 }
 

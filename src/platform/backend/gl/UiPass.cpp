@@ -1,5 +1,6 @@
 #include "platform/backend/gl/UiPass.h"
 
+#include "platform/backend/gl/DrawMode.h"
 #include "platform/base/Numbers.h"
 #include "platform/scene/Screen.h"
 
@@ -24,10 +25,6 @@ void UiPass::Prepare() {
 }
 
 void UiPass::Draw() {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBlendEquation(GL_FUNC_ADD);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_Array.Bind();
     GLint first = 0;
     for (const DrawList::Batch& batch : m_Painter.List().Batches()) {
@@ -45,11 +42,7 @@ void UiPass::Apply(const UiFill& fill) const {
     if (fill.Texture) {
         fill.Texture->Bind();
     }
-    if (fill.What == Opaque) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-    }
+    SetDrawMode(fill.What == Opaque ? DrawMode::Behind : DrawMode::OnTop);
 }
 
 } // namespace Orvanel

@@ -18,7 +18,7 @@ public:
     void Prepare();
     /// The prepared UI is opaque everywhere, so the scene behind it need not be drawn.
     bool CoversScreen() const { return m_Painter.CoversScreen(); }
-    /// Draws what was prepared. Leaves depth testing and culling off.
+    /// Draws what was prepared.
     void Draw();
 
 private:
