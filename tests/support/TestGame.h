@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Log.h"
 #include "platform/services/Services.h"
 
 #include <functional>
@@ -13,7 +14,6 @@ namespace Orvanel {
 
 class Player;
 class TempFolder;
-class LogCapture;
 
 struct TestGameOptions {
     /// The saved game to start from: `{{"CoinCountKey", 500}, {"MapPenLevelsKeys", "1,1,/0,/0,"}}`.
@@ -104,7 +104,7 @@ private:
     std::string m_VideoMode = "finished";
     std::size_t m_ClearedEvents = 0;
     std::unique_ptr<TempFolder> m_Folder;
-    std::unique_ptr<LogCapture> m_Log;
+    Log::Capture m_Log;
     std::unique_ptr<Player> m_Player;
 };
 

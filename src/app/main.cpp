@@ -1,0 +1,59 @@
+#include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "platform/backend/sdl/WindowEvents.h"
+#include "platform/backend/sdl/WindowFrame.h"
+#include "platform/services/Services.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace Orvanel {
+namespace {
+
+/// False when the player wants to quit.
+bool HandleEvents(Game& game) {
+    for (const WindowEvent& event : TakeWindowEvents(game.Window(), Services::Get().App->SimulateMouseWithTouches())) {
+        if (event.What == WindowEvent::Kind::Quit) {
+            return false;
+        }
+        game.Handle(event);
+    }
+    return true;
+}
+
+void Play(const Options& options) {
+    Game game(options, {.Seed = std::random_device()()});
+    SetWindowIcon(game.Window(), "art/icons/app.svg");
+    Application& app = *Services::Get().App;
+    FramePacer pacer;
+    for (float seconds = 0; HandleEvents(game);) {
+        if (game.IsPaused()) {
+            AwaitWindowEvent();
+            pacer.Reset();
+            continue;
+        }
+        game.Update(seconds);
+        game.Draw();
+        game.Window().Present();
+        game.EndFrame();
+        if (const std::optional<WindowSize> size = app.TakeWindowSizeRequest()) {
+            ResizeWindow(game.Window(), size->Width, size->Height);
+        }
+        seconds = pacer.AwaitFrame(app.TargetFrameRate());
+    }
+    game.Quit();
+}
+
+} // namespace
+} // namespace Orvanel
+
+int main(int argc, char** argv) {
+    using namespace Orvanel;
+    return RunProgram("orvanel", [&] {
+        if (const auto options = CommandLine("orvanel", "Orvanel, an idle drawing game.").Parse(argc, argv)) {
+            Play(*options);
+        }
+        return EXIT_SUCCESS;
+    });
+}
