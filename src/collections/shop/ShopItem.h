@@ -14,7 +14,7 @@ namespace Orvanel {
 enum class ShopItemCategory { Category1 = 1, Category2 = 2, Category3 = 4, CategoryCombine = 7 };
 
 /// The member's name, as reports send it.
-std::string_view NameOf(ShopItemCategory category);
+std::string_view ToString(ShopItemCategory category);
 
 /// An accessory. There is one object for each, in the shop's inventory; everything else points to it.
 struct ShopItem {

@@ -39,6 +39,15 @@ std::optional<std::vector<std::uint8_t>> DataFolder::Read(std::string_view name)
     }
 }
 
+std::optional<FileStamp> DataFolder::Stamp(std::string_view name) const {
+    const fs::path path = PathOf(name);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return FileStamp{size, fs::last_write_time(path, error).time_since_epoch().count()};
+}
+
 std::vector<std::string> DataFolder::List(std::string_view folder) const {
     std::vector<std::string> names;
     std::error_code error;

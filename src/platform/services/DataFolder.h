@@ -9,6 +9,14 @@
 
 namespace Orvanel {
 
+/// Differs once a file has been written again.
+struct FileStamp {
+    std::uintmax_t Size = 0;
+    std::int64_t WrittenAt = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The files that the game keeps for the player. Names are relative to the data folder: "Saved/Trochel_0.png".
 /// No operation throws; one that fails logs why and says so in its result.
 class DataFolder final {
@@ -21,6 +29,8 @@ public:
     bool Exists(std::string_view name) const;
     /// None when there is no such regular file or it cannot be read.
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name) const;
+    /// None when there is no such regular file.
+    std::optional<FileStamp> Stamp(std::string_view name) const;
     /// The names of the files in a folder, without the folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
 

@@ -33,13 +33,13 @@ public:
 protected:
     /// The pointer let go while the offset grew by `velocity` units a second (0 after a tap). The view coasts on.
     virtual void OnLetGo(float velocity);
+    void OnPress() override;
     void OnWheel(Vec2 notches) override;
     void OnFrame() override;
 
 private:
     bool TakesDrags() const override { return true; }
     bool IsMoving() const override;
-    void OnPress() override;
     void OnDrag(Vec2 pixels) override;
     void OnRelease(bool isClick) override;
 
