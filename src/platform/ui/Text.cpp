@@ -17,6 +17,7 @@ void Text::CopyTextTo(Text& copy) const {
     copy.Style = Style;
     copy.Sprites = Sprites;
     copy.LeadingIcon = LeadingIcon;
+    copy.LeadingIconSize = LeadingIconSize;
     copy.m_Value = m_Value;
 }
 

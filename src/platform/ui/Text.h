@@ -19,6 +19,8 @@ public:
     std::vector<Sprite> Sprites;
     /// Shown before the text and aligned together with it, without being part of its value: the coin of a price.
     Sprite LeadingIcon;
+    /// In ems, as far as the rectangle is high enough.
+    float LeadingIconSize = 1.2f;
 
     explicit Text(std::string text = {}, const TextStyle& style = {});
 

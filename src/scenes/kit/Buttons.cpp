@@ -44,6 +44,7 @@ ButtonParts MakeChunkyButton(SceneObject& object, const ButtonLook& look) {
     } else if (!look.Label.empty()) {
         AddLabel(parts, Place::Fill({LabelSidePadding, 6, LabelSidePadding, 6}), look.Label, look.FontSize);
         parts.Label->LeadingIcon = look.Icon;
+        parts.Label->LeadingIconSize = Theme::BigLeadingIcon;
     }
     return parts;
 }

@@ -51,6 +51,7 @@ SideScreenParts SideScreen(SceneObject& parent, std::string name, const SideScre
     const float closeRoom = CloseSize + 2 * Theme::Margin;
     Text& title = Label(bar, name + "-title", Place::Fill({closeRoom, BarLip, closeRoom, 0}), look.Title, Theme::Title);
     title.LeadingIcon = look.Icon;
+    title.LeadingIconSize = Theme::BigLeadingIcon;
     Button& close = CloseButton(bar, Place::Right({-closeRoom / 2, 0}, Vec2(CloseSize))).Button;
     return {root, body, bar, title, close};
 }

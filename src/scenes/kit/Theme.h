@@ -32,6 +32,8 @@ inline constexpr float SmallFont = 34;
 inline constexpr float BodyFont = 44;
 inline constexpr float LargeFont = 56;
 inline constexpr float TitleFont = 72;
+/// In ems: the icon before the label of a button or a title.
+inline constexpr float BigLeadingIcon = 1.55f;
 
 // Dark text, for cards.
 inline constexpr TextStyle Body{.Size = BodyFont, .Color = Ink};
@@ -39,7 +41,7 @@ inline constexpr TextStyle Caption{.Size = SmallFont, .Color = SoftInk};
 inline constexpr TextStyle Heading{.Size = LargeFont, .Color = Ink, .Weight = FontWeight::Heavy};
 /// White with a dark outline: readable on buttons and straight on any ground.
 inline constexpr TextStyle Outlined{
-    .Size = BodyFont, .Weight = FontWeight::Heavy, .Outline = 0.085f, .Shadow = 0.06f, .OutlineColor = Ink};
+    .Size = BodyFont, .Weight = FontWeight::Heavy, .Outline = 0.09f, .Shadow = 0.06f, .OutlineColor = Ink};
 inline constexpr TextStyle Title = Outlined.Sized(TitleFont);
 /// Plain white, for a Shade pill.
 inline constexpr TextStyle Light{.Size = BodyFont, .Weight = FontWeight::Heavy};

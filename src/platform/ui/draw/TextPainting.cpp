@@ -12,9 +12,9 @@ namespace {
 // In ems.
 /// Capitals, digits and Chinese characters all have their middle about this far above the baseline.
 constexpr float BaselineDrop = 0.355f;
-constexpr float HeavyGrowth = 0.014f;
+constexpr float HeavyGrowth = 0.018f;
 constexpr float MostGrowth = 0.15f;
-constexpr float PictureSize = TextLayout::LineHeight;
+constexpr float InlinePictureSize = TextLayout::LineHeight;
 constexpr float InlinePictureGap = 0.08f;
 constexpr float LeadingIconGap = 0.18f;
 
@@ -25,6 +25,7 @@ constexpr float SmallText = 26;
 struct Piece {
     const Orvanel::Glyph* Glyph = nullptr;
     const Sprite* Picture = nullptr;
+    float PictureSize = InlinePictureSize;
     float PictureGap = 0;
     bool IsTinted = false;
     Vec2 Pen{0};
@@ -69,8 +70,8 @@ public:
     void PaintPictures(Color textColor) const {
         for (const Piece& piece : m_Pieces) {
             if (piece.Picture) {
-                const Vec2 corner = piece.Pen + Vec2(piece.PictureGap, -PictureSize * 0.5f) * m_Size;
-                const Box2 box = FitSprite(*piece.Picture, {corner, corner + PictureSize * m_Size});
+                const Vec2 corner = piece.Pen + Vec2(piece.PictureGap, -piece.PictureSize * 0.5f) * m_Size;
+                const Box2 box = FitSprite(*piece.Picture, {corner, corner + piece.PictureSize * m_Size});
                 const Color color = piece.IsTinted ? textColor : Colors::White.WithAlpha(textColor.A);
                 PaintSprite(m_Painter, m_Place, *piece.Picture, box, color);
             }
@@ -81,11 +82,13 @@ private:
     void Measure(const Text& text, const TextStyle& style, std::vector<Piece>& pieces,
                  std::vector<TextCell>& cells) const {
         if (text.LeadingIcon) {
-            pieces.push_back({.Picture = &text.LeadingIcon});
-            cells.push_back({.Advance = PictureSize + (text.Value().empty() ? 0 : LeadingIconGap)});
+            const float roomy = std::max(InlinePictureSize, m_Place.Bounds.Size().y / style.Size);
+            const float size = std::min(text.LeadingIconSize, roomy);
+            pieces.push_back({.Picture = &text.LeadingIcon, .PictureSize = size});
+            cells.push_back({.Advance = size + (text.Value().empty() ? 0 : LeadingIconGap)});
         }
         // Outlined letters stand a little apart, so that the outline shows between them.
-        const float spacing = 2 * m_Growth + style.Outline * 0.2f;
+        const float spacing = 2 * m_Growth + style.Outline * 0.3f;
         for (const TextSymbol& symbol : ParseRichText(text.Value())) {
             if (!symbol.IsSprite()) {
                 const Glyph* glyph = symbol.Character == '\n' ? nullptr : &m_Painter.Font().GlyphOf(symbol.Character);
@@ -93,8 +96,9 @@ private:
                 cells.push_back({symbol.Character, glyph ? glyph->Advance + spacing : 0});
             } else if (HasIndex(text.Sprites, symbol.SpriteIndex)) {
                 const Sprite& picture = text.Sprites[static_cast<std::size_t>(symbol.SpriteIndex)];
-                pieces.push_back({nullptr, picture ? &picture : nullptr, InlinePictureGap, symbol.IsTinted});
-                cells.push_back({.Advance = PictureSize + InlinePictureGap});
+                pieces.push_back(
+                    {nullptr, picture ? &picture : nullptr, InlinePictureSize, InlinePictureGap, symbol.IsTinted});
+                cells.push_back({.Advance = InlinePictureSize + InlinePictureGap});
             }
         }
     }

@@ -1,10 +1,10 @@
 #include "platform/backend/gl/ui/SystemFont.h"
 
+#include "platform/backend/gl/ui/DistanceField.h"
 #include "platform/base/StartupError.h"
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <freetype/ftoutln.h>
 
 #include <string>
@@ -12,12 +12,12 @@
 namespace Orvanel {
 namespace {
 
-constexpr int TexelsPerEm = 48;
+constexpr int TexelsPerEm = 64;
 constexpr int ReachTexels = static_cast<int>(Font::Reach * TexelsPerEm);
 /// FreeType counts in 64ths of a texel.
 constexpr float SubTexels = 64;
 /// The Chinese face comes in one light weight; this much, in ems, brings its strokes near the Latin ones.
-constexpr float ChineseEmboldening = 0.018f;
+constexpr float ChineseEmboldening = 0.012f;
 
 struct Typeface {
     const char* Family;
@@ -68,7 +68,6 @@ SystemFont::SystemFont() {
         throw StartupError("FreeType could not be started.");
     }
     m_Library.reset(library);
-    FT_Property_Set(library, "bsdf", "spread", &ReachTexels);
 
     const Owned<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     m_Latin = Open(library, config.get(), Latin);
@@ -91,18 +90,14 @@ Glyph SystemFont::Render(char32_t character) {
         FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(ChineseEmboldening * TexelsPerEm * SubTexels));
         glyph.Advance += ChineseEmboldening;
     }
-    // Going through a plain bitmap is several times quicker than measuring the outline, and overlaps do no harm.
-    if (slot->outline.n_points == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+    if (slot->outline.n_points == 0) {
         return glyph;
     }
 
-    const FT_Bitmap& field = slot->bitmap;
-    const TextureAtlas::Slot stored =
-        m_Atlas.Add(static_cast<int>(field.width), static_cast<int>(field.rows), field.buffer, field.pitch);
-    const Vec2 size(field.width, field.rows);
-    const Vec2 bottomLeft = Vec2(slot->bitmap_left, slot->bitmap_top) - Vec2(0, size.y);
-    glyph.Bounds = {bottomLeft / float{TexelsPerEm}, (bottomLeft + size) / float{TexelsPerEm}};
+    const DistanceField field = DistanceField::Of(m_Library.get(), slot->outline, ReachTexels);
+    const TextureAtlas::Slot stored = m_Atlas.Add(field.Width, field.Height, field.Texels.data());
+    const Vec2 size(field.Width, field.Height);
+    glyph.Bounds = {field.Corner / float{TexelsPerEm}, (field.Corner + size) / float{TexelsPerEm}};
     glyph.Texture = stored.Texture;
     glyph.Uv = {stored.UvAt({0, size.y}), stored.UvAt({size.x, 0})};
     return glyph;

@@ -25,7 +25,7 @@ TextureAtlas::Shelf* TextureAtlas::Page::ShelfFor(int width, int height) {
     return &Shelves.back();
 }
 
-TextureAtlas::Slot TextureAtlas::Add(int width, int height, const void* pixels, int rowLength) {
+TextureAtlas::Slot TextureAtlas::Add(int width, int height, const void* pixels) {
     for (std::size_t index = 0;; ++index) {
         if (index == m_Pages.size()) {
             m_Pages.push_back(
@@ -34,7 +34,7 @@ TextureAtlas::Slot TextureAtlas::Add(int width, int height, const void* pixels, 
         Page& page = m_Pages[index];
         if (Shelf* shelf = page.ShelfFor(width, height)) {
             const int left = std::exchange(shelf->Used, shelf->Used + width);
-            page.Texture->Update(left, shelf->Top, width, height, pixels, rowLength);
+            page.Texture->Update(left, shelf->Top, width, height, pixels);
             return {page.Texture.get(), Vec2(left, shelf->Top)};
         }
     }

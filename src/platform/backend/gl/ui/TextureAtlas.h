@@ -26,7 +26,7 @@ public:
     explicit TextureAtlas(GlTexture::Format format) : m_Format(format) {}
 
     /// A picture too large for a page gets a page of its own size.
-    Slot Add(int width, int height, const void* pixels, int rowLength = 0);
+    Slot Add(int width, int height, const void* pixels);
     int PageCount() const { return static_cast<int>(m_Pages.size()); }
     /// Frees a texture with every picture on it.
     void Drop(const GlTexture* texture);
