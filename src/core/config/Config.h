@@ -48,7 +48,7 @@ public:
     std::optional<float> GetIncomePerPen() const { return m_IncomePerPen; }
     /// The brush radius.
     std::optional<float> GetLineWeight(Maps map) const;
-    /// The pens that a scale step adds to the allowance, from 0 to 100.
+    /// The pens that a scale step adds to the allowance, at most 100. A negative count reads as -1.
     std::optional<int> GetPenCount(int scale) const;
     std::optional<int> GetSpecialPenDuration() const { return m_SpecialPenDuration; }
     std::optional<int> GetSpecialPenIncome() const { return m_SpecialPenIncome; }

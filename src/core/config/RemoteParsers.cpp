@@ -109,7 +109,7 @@ MergePriceTable ParseMergePrices(std::string_view text) {
 std::vector<int> ParsePenCount(std::string_view text) {
     std::vector<int> counts = ParseInts(text, ',');
     for (int& count : counts) {
-        count = std::clamp(count, 0, MostPensPerStep);
+        count = std::clamp(count, -1, MostPensPerStep);
     }
     return counts;
 }
