@@ -12,6 +12,20 @@ UiPass::UiPass() {
                     {1, 2, offsetof(UiVertex, Uv)},
                     {2, 2, offsetof(UiVertex, Edge)},
                     {3, 4, offsetof(UiVertex, Color), GL_UNSIGNED_BYTE}});
+    Rehearse();
+}
+
+void UiPass::Rehearse() {
+    // Drivers compile a shader when it is first drawn with, which would stall the frame that opens a screen.
+    const Sprite photo = Sprite::FromBitmap(std::make_shared<Bitmap>(2, 2));
+    const UiFill lateFills[] = {{UiFill::Kind::Opaque},
+                                {UiFill::Kind::Translucent},
+                                {UiFill::Kind::Picture, m_Sprites.RasterOf(photo, 0).Texture}};
+    m_Buffer.Upload(std::vector<UiVertex>(3));
+    for (const UiFill& fill : lateFills) {
+        Apply(fill);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
 }
 
 void UiPass::Prepare() {

@@ -22,6 +22,7 @@ public:
     void Draw();
 
 private:
+    void Rehearse();
     void Apply(const UiFill& fill) const;
 
     SystemFont m_Font;

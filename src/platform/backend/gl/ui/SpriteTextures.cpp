@@ -7,8 +7,6 @@
 namespace Orvanel {
 namespace {
 
-/// With more pages than this, those that the last frame did not use are freed.
-constexpr int PageBudget = 4;
 constexpr float LongestSide = 2040;
 
 /// The bitmap with its outermost texels repeated all round, so that filtering never reads a neighbour in the atlas.
@@ -54,7 +52,7 @@ void SpriteTextures::BeginFrame(Vec2 screenSize) {
     if (std::exchange(m_ScreenSize, screenSize).x != screenSize.x) {
         m_PagesInUse.clear();
         DropUnusedPages();
-    } else if (m_Atlas.PageCount() > PageBudget) {
+    } else if (PageCount() > PageBudget) {
         DropUnusedPages();
     }
     m_PagesInUse.clear();

@@ -13,9 +13,13 @@ namespace Orvanel {
 /// a texture of its own for as long as it lives.
 class SpriteTextures final : public SpriteStore {
 public:
+    /// With more atlas pages than this, those that the last frame did not use are freed.
+    static constexpr int PageBudget = 4;
+
     /// Frees what is no longer needed. Call it before a frame is painted.
     void BeginFrame(Vec2 screenSize);
     SpriteRaster RasterOf(const Sprite& sprite, int width) override;
+    int PageCount() const { return m_Atlas.PageCount(); }
 
 private:
     struct BitmapTexture {

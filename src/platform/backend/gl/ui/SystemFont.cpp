@@ -72,6 +72,9 @@ SystemFont::SystemFont() {
     const Owned<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     m_Latin = Open(library, config.get(), Latin);
     m_Chinese = Open(library, config.get(), Chinese);
+    for (char32_t character = ' '; character <= '~'; ++character) {
+        m_Glyphs.emplace(character, Render(character));
+    }
 }
 
 const Glyph& SystemFont::GlyphOf(char32_t character) {

@@ -10,8 +10,8 @@ struct FT_FaceRec_;
 
 namespace Orvanel {
 
-/// Quicksand Bold, with WenQuanYi Micro Hei for what it lacks. Each character is rendered once, when first shown,
-/// whatever sizes it then appears in.
+/// Quicksand Bold, with WenQuanYi Micro Hei for what it lacks. Each character is rendered once, whatever sizes it
+/// appears in: ASCII at the start, the others when first shown.
 class SystemFont final : public Font {
 public:
     /// A typeface that is not installed is a StartupError.
