@@ -8,19 +8,20 @@ uniform vec3 uHalfway;
 
 out vec4 oColor;
 
-const vec3 Sky = vec3(0.70, 0.71, 0.75);
-const vec3 Bounce = vec3(0.55, 0.50, 0.59);
-const vec3 Key = vec3(0.34, 0.33, 0.28);
-const float KeyWrap = 0.25;
-const float Highlight = 0.6;
+const vec3 Shade = vec3(0.70, 0.68, 0.78);
+const float ShadeDepth = 0.45; // How much richer a colour grows in the shade, where grey would make it muddy.
+const float Sky = 0.42;
+const float Key = 0.70;
+const float Highlight = 0.85;
 const float Rim = 0.14;
 
 void main() {
     float squaredLength = dot(vNormalAndGloss.xyz, vNormalAndGloss.xyz);
     vec3 normal = vNormalAndGloss.xyz * inversesqrt(max(squaredLength, 1e-6));
 
-    float key = max(dot(normal, uToLight) + KeyWrap, 0.0) / (1.0 + KeyWrap);
-    vec3 light = mix(Bounce, Sky, normal.y * 0.5 + 0.5) + Key * key;
+    vec3 hue = vColor.rgb / max(max(vColor.r, vColor.g), max(vColor.b, 0.01));
+    vec3 shade = Shade * mix(vec3(1.0), hue, ShadeDepth);
+    vec3 light = mix(shade, vec3(1.0), Sky * normal.y + Key * max(dot(normal, uToLight), -0.1));
 
     // Falls off about like the 40th power, and reaches zero before it would wash out the level faces.
     float spot = clamp((dot(normal, uHalfway) - 0.9) * 10.0, 0.0, 1.0);

@@ -27,7 +27,8 @@ struct TexelRect {
     bool Empty() const { return Right <= Left || Bottom <= Top; }
 };
 
-/// Draws a segment into texels with premultiplied alpha, and returns the area that it may have changed.
+/// Draws a segment into texels with premultiplied alpha, and returns the area that it may have changed. The width of
+/// the bitmap is a multiple of four.
 ///
 /// A texel keeps the greatest coverage that it was ever given, not the sum. Pens retrace their pattern for hours, and
 /// under ordinary blending, which is all that the graphics chip offers, every soft edge would build up to a jagged one.

@@ -1,6 +1,6 @@
 #include "platform/graphics/MeshBuilder.h"
 
-#include "platform/graphics/Polyhedron.h"
+#include "platform/graphics/modelling/Loft.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,145 +8,16 @@
 namespace Orvanel {
 namespace {
 
-using Outline = std::vector<Vec2>;
+using namespace Outlines;
 
-constexpr float QuarterTurn = FullTurn / 4.0f;
 constexpr int TubeSides = 8;
-/// How far a bevel may reach into a sharp corner, in bevel widths.
-constexpr float LongestMitre = 2.0f;
 
-Vec2 Direction(float degrees) {
-    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+Loft Revolved(const Outline& profile, int sides) {
+    Loft loft;
+    for (const Vec2& point : profile)
+        loft.Add(Circle(point.x, sides), point.y);
+    return loft;
 }
-
-float Fraction(int part, int whole) {
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
-Outline Circle(float radius, int sides) {
-    Outline outline;
-    for (int i = 0; i < sides; ++i)
-        outline.push_back(radius * Direction(FullTurn * Fraction(i, sides)));
-    return outline;
-}
-
-/// Everything within `radius` of a rectangle.
-Outline AroundRectangle(Vec2 halfSize, float radius, int stepsPerCorner) {
-    constexpr Vec2 Corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    Outline outline;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= stepsPerCorner; ++step) {
-            const float angle = QuarterTurn * Fraction(corner * stepsPerCorner + step, stepsPerCorner);
-            outline.push_back(Corners[corner] * halfSize + radius * Direction(angle));
-        }
-    }
-    return outline;
-}
-
-Outline Rectangle(Vec2 size) {
-    const Vec2 half = size / 2.0f;
-    return {half, {-half.x, half.y}, -half, {half.x, -half.y}};
-}
-
-/// The (radius, y) points of a quarter circle from the axis below `centre` up to its side, or on from there to the top.
-Outline Dome(float radius, float centre, int steps, bool upper) {
-    Outline profile;
-    for (int step = 0; step <= steps; ++step) {
-        const Vec2 direction = Direction(QuarterTurn * Fraction(step, steps));
-        profile.push_back({radius * direction.y, centre + (upper ? radius : -radius) * direction.x});
-    }
-    if (upper)
-        std::ranges::reverse(profile);
-    return profile;
-}
-
-Outline Teeth(const GearShape& gear) {
-    // Where a tooth's flanks begin and end, in pitches from its middle.
-    constexpr float Tip = 0.14f;
-    constexpr float Root = 0.32f;
-    Outline outline;
-    for (int tooth = 0; tooth < gear.Teeth; ++tooth) {
-        for (const float offset : {-Root, -Tip, Tip, Root}) {
-            const float angle = FullTurn * (static_cast<float>(tooth) + offset) / static_cast<float>(gear.Teeth);
-            outline.push_back((std::abs(offset) == Tip ? gear.TipRadius : gear.RootRadius) * Direction(angle));
-        }
-    }
-    return outline;
-}
-
-/// The outline without repeated points, running from +x towards +z.
-Outline Normalised(Outline outline) {
-    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
-    if (outline.size() > 1 && outline.front() == outline.back())
-        outline.pop_back();
-    float area = 0.0f;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
-        area += outline[i].x * next.y - next.x * outline[i].y;
-    }
-    if (area < 0.0f)
-        std::ranges::reverse(outline);
-    return outline;
-}
-
-Outline Inset(const Outline& outline, float distance) {
-    const auto inward = [&](std::size_t edge) {
-        const Vec2 along = glm::normalize(outline[(edge + 1) % outline.size()] - outline[edge]);
-        return Vec2{-along.y, along.x};
-    };
-    Outline inset;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 middle = (inward((i + outline.size() - 1) % outline.size()) + inward(i)) / 2.0f;
-        const float squared = std::max(glm::dot(middle, middle), 1.0f / (LongestMitre * LongestMitre));
-        inset.push_back(outline[i] + middle * (distance / squared));
-    }
-    return inset;
-}
-
-/// Models a shape as a pile of level outlines of equal length, each joined to the one before.
-class Loft final {
-public:
-    Loft& Add(const Outline& outline, float y, float opacity = 1.0f) {
-        std::vector<Vec3> points;
-        for (const Vec2& point : outline)
-            points.push_back({point.x, y, point.y});
-        m_Loops.push_back(m_Shape.AddLoop(points, opacity));
-        if (m_Loops.size() > 1)
-            m_Shape.Bridge(m_Loops[m_Loops.size() - 2], m_Loops.back());
-        return *this;
-    }
-
-    /// A wall from height `from` to `to` with both rims chamfered. It faces outwards when it rises, inwards when not.
-    Loft& AddWall(const Outline& outline, float from, float to, float bevel) {
-        const float chamfer = std::copysign(std::min(bevel, std::abs(to - from) / 2.0f), to - from);
-        if (chamfer == 0.0f)
-            return Add(outline, from).Add(outline, to);
-        const Outline inset = Inset(outline, chamfer);
-        return Add(inset, from).Add(outline, from + chamfer).Add(outline, to - chamfer).Add(inset, to);
-    }
-
-    Loft& CapBottom() {
-        m_Shape.AddFace(m_Loops.front());
-        return *this;
-    }
-
-    Loft& CapTop() {
-        m_Shape.AddFace({m_Loops.back().rbegin(), m_Loops.back().rend()});
-        return *this;
-    }
-
-    /// Joins the last outline to the first, for a shape with a hole through it.
-    Loft& CloseRing() {
-        m_Shape.Bridge(m_Loops.back(), m_Loops.front());
-        return *this;
-    }
-
-    Mesh ToMesh(Color color, bool faceted) const { return m_Shape.ToMesh(color, faceted); }
-
-private:
-    Polyhedron m_Shape;
-    std::vector<Polyhedron::Loop> m_Loops;
-};
 
 } // namespace
 
@@ -176,7 +47,7 @@ MeshBuilder& MeshBuilder::RoundedBox(Vec3 size, float cornerRadius, Color color,
         for (const Vec2& point : Dome(radius, upper ? core.y : -core.y, steps, upper))
             loft.Add(AroundRectangle({core.x, core.z}, std::max(point.x, 0.01f * radius), steps), point.y);
     }
-    return Append(loft.CapBottom().CapTop().ToMesh(color, m_Faceted), at);
+    return Append(loft.CapBottom().CapTop().ToMesh(color, Finished(Finish::Creased)), at);
 }
 
 MeshBuilder& MeshBuilder::Cylinder(float radius, float height, float bevel, Color color, const Placement& at) {
@@ -192,28 +63,25 @@ MeshBuilder& MeshBuilder::Sphere(float radius, Color color, const Placement& at)
     Outline profile = Dome(radius, 0.0f, steps, false);
     const Outline upper = Dome(radius, 0.0f, steps, true);
     profile.insert(profile.end(), upper.begin() + 1, upper.end());
-    return Lathe(profile, color, at);
+    return Append(Revolved(profile, m_Sides).ToMesh(color, Finished(Finish::Round)), at);
 }
 
 MeshBuilder& MeshBuilder::Torus(float radius, float tubeRadius, Color color, const Placement& at) {
-    Loft loft;
-    for (const Vec2& point : Circle(tubeRadius, std::min(m_Sides, TubeSides)))
-        loft.Add(Circle(radius + point.x, m_Sides), point.y);
-    return Append(loft.CloseRing().ToMesh(color, m_Faceted), at);
+    Outline profile = Circle(tubeRadius, std::min(m_Sides, TubeSides));
+    for (Vec2& point : profile)
+        point.x += radius;
+    return Append(Revolved(profile, m_Sides).CloseRing().ToMesh(color, Finished(Finish::Round)), at);
 }
 
 MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, Color color, const Placement& at) {
-    Loft loft;
-    for (const Vec2& point : profile)
-        loft.Add(Circle(point.x, m_Sides), point.y);
-    return Append(loft.ToMesh(color, m_Faceted), at);
+    return Append(Revolved(profile, m_Sides).ToMesh(color, Finished(Finish::Creased)), at);
 }
 
 MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float height, float bevel, Color color,
                                   const Placement& at) {
     Loft loft;
     loft.AddWall(Normalised(outline), -height / 2.0f, height / 2.0f, bevel).CapBottom().CapTop();
-    return Append(loft.ToMesh(color, m_Faceted), at);
+    return Append(loft.ToMesh(color, Finished(Finish::Creased)), at);
 }
 
 MeshBuilder& MeshBuilder::Gear(const GearShape& gear, Color color, const Placement& at) {
@@ -228,7 +96,7 @@ MeshBuilder& MeshBuilder::Gear(const GearShape& gear, Color color, const Placeme
     const float top = gear.Height / 2.0f;
     Loft loft;
     loft.AddWall(outer, -top, top, gear.Bevel).AddWall(inner, top, -top, gear.Bevel).CloseRing();
-    return Append(loft.ToMesh(color, m_Faceted), at);
+    return Append(loft.ToMesh(color, Finished(Finish::Creased)), at);
 }
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, Color color, const Placement& at) {
@@ -255,22 +123,22 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, Colo
             previous = std::move(loop);
         }
     }
-    return Append(shape.ToMesh(color, m_Faceted), at);
+    return Append(shape.ToMesh(color, Finished(Finish::Round)), at);
 }
 
 MeshBuilder& MeshBuilder::Disc(float radius, Color color, const Placement& at) {
-    return Append(Loft().Add(Circle(radius, m_Sides), 0.0f).CapTop().ToMesh(color, true), at);
+    return Append(Loft().Add(Circle(radius, m_Sides), 0.0f).CapTop().ToMesh(color, Finish::Faceted), at);
 }
 
 MeshBuilder& MeshBuilder::Quad(Vec2 size, Color color, const Placement& at) {
-    return Append(Loft().Add(Rectangle(size), 0.0f).CapTop().ToMesh(color, true), at);
+    return Append(Loft().Add(Rectangle(size), 0.0f).CapTop().ToMesh(color, Finish::Faceted), at);
 }
 
 MeshBuilder& MeshBuilder::SoftDisc(float radius, float blur, const Placement& at) {
     Loft loft;
     loft.Add(Circle(radius + blur / 2.0f, m_Sides), 0.0f, 0.0f);
     loft.Add(Circle(std::max(radius - blur / 2.0f, 0.0f), m_Sides), 0.0f).CapTop();
-    return Append(loft.ToMesh(Colors::White, true), at);
+    return Append(loft.ToMesh(Colors::White, Finish::Faceted), at);
 }
 
 MeshBuilder& MeshBuilder::SoftRing(float innerRadius, float outerRadius, float blur, const Placement& at) {
@@ -280,7 +148,7 @@ MeshBuilder& MeshBuilder::SoftRing(float innerRadius, float outerRadius, float b
     loft.Add(Circle(std::max(outerRadius - blur / 2.0f, middle), m_Sides), 0.0f);
     loft.Add(Circle(std::min(innerRadius + blur / 2.0f, middle), m_Sides), 0.0f);
     loft.Add(Circle(std::max(innerRadius - blur / 2.0f, 0.0f), m_Sides), 0.0f, 0.0f);
-    return Append(loft.ToMesh(Colors::White, true), at);
+    return Append(loft.ToMesh(Colors::White, Finish::Faceted), at);
 }
 
 MeshBuilder& MeshBuilder::SoftQuad(Vec2 size, float blur, const Placement& at) {
@@ -289,7 +157,7 @@ MeshBuilder& MeshBuilder::SoftQuad(Vec2 size, float blur, const Placement& at) {
     Loft loft;
     loft.Add(AroundRectangle(core, blur, StepsPerCorner), 0.0f, 0.0f);
     loft.Add(AroundRectangle(core, 0.0f, StepsPerCorner), 0.0f);
-    return Append(loft.ToMesh(Colors::White, true), at).Quad(2.0f * core, Colors::White, at);
+    return Append(loft.ToMesh(Colors::White, Finish::Faceted), at).Quad(2.0f * core, Colors::White, at);
 }
 
 MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Placement& at) {
@@ -303,6 +171,10 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Placement& at) {
     for (const auto& [a, b, c] : mesh.Triangles())
         m_Triangles.push_back({first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
     return *this;
+}
+
+Finish MeshBuilder::Finished(Finish usual) const {
+    return m_Faceted ? Finish::Faceted : usual;
 }
 
 MeshPtr MeshBuilder::Build() const {

@@ -6,6 +6,8 @@
 
 namespace Orvanel {
 
+enum class Finish;
+
 /// Where a shape goes within its mesh: scaled, then turned (Euler degrees), then moved.
 struct Placement {
     Vec3 Position{0.0f};
@@ -69,6 +71,8 @@ public:
     MeshPtr Build() const;
 
 private:
+    Finish Finished(Finish usual) const;
+
     int m_Sides = 16;
     bool m_Faceted = false;
     std::vector<MeshVertex> m_Vertices;

@@ -8,12 +8,15 @@
 namespace Orvanel {
 namespace {
 
-/// Beyond this, linear filtering skips texels and thin lines shimmer.
+// Beyond these, linear filtering skips texels and thin lines shimmer. Fresh ink has soft edges that stand more of it.
 constexpr float MostTexelsPerPixel = 2.8f;
+constexpr float MostReducedTexelsPerPixel = 1.6f;
 
 int ReductionFor(float texelsPerPixel) {
-    int reduction = 1;
-    while (reduction < Drawing::TileSize && texelsPerPixel > MostTexelsPerPixel * static_cast<float>(reduction))
+    if (texelsPerPixel <= MostTexelsPerPixel)
+        return 1;
+    int reduction = 2;
+    while (reduction < Drawing::TileSize && texelsPerPixel > MostReducedTexelsPerPixel * static_cast<float>(reduction))
         reduction *= 2;
     return reduction;
 }

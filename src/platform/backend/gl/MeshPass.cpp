@@ -8,15 +8,16 @@
 namespace Orvanel {
 namespace {
 
-/// Where the key light comes from: above, to the left of the viewer and a little in front.
-constexpr Vec3 ToLight{-0.42f, 0.84f, -0.34f};
+/// The key light shines over the viewer's left shoulder, whether they look down on a table or straight at a stand.
+constexpr Vec3 ToLightFromViewer{-0.49f, 0.62f, -0.61f};
 
 void UseLit(const GlProgram& program, const CameraView& view) {
+    const Vec3 toLight = LookRotation(view.Forward) * ToLightFromViewer;
     program.Use();
     program.Set("uToClip", view.EyeRelativeToClip);
-    program.Set("uToLight", ToLight);
+    program.Set("uToLight", toLight);
     program.Set("uToEye", -view.Forward);
-    program.Set("uHalfway", DirectionOf(ToLight - view.Forward));
+    program.Set("uHalfway", DirectionOf(toLight - view.Forward));
 }
 
 } // namespace

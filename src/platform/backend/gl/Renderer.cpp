@@ -74,8 +74,8 @@ private:
 struct Renderer::Passes {
     MeshPass Meshes;
     CanvasPass Canvases;
-    UiPass Ui;
     ParticlePass Particles;
+    UiPass Ui;
 };
 
 Renderer::Renderer(const Window& window) : m_Window(window), m_Passes(std::make_unique<Passes>()) {}

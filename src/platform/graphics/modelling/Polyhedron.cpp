@@ -1,4 +1,6 @@
-#include "platform/graphics/Polyhedron.h"
+#include "platform/graphics/modelling/Polyhedron.h"
+
+#include <glm/ext/vector_double3.hpp>
 
 #include <algorithm>
 #include <numeric>
@@ -9,12 +11,16 @@ namespace {
 /// The cosine of 50 degrees: an octagon and a chamfer look round, a hexagon and a box keep their edges.
 constexpr float SmoothCosine = 0.643f;
 
-/// Larger faces weigh more, which keeps a slab's top flat and leaves the rounding to its bevel.
-Vec3 SmoothNormal(Vec3 faceNormal, const std::vector<Vec3>& areasAtPoint) {
-    Vec3 sum{0.0f};
+/// Between creases larger faces weigh far more, which keeps a slab's top flat and leaves the rounding to its bevel.
+Vec3 CornerNormal(Finish finish, Vec3 faceNormal, const std::vector<Vec3>& areasAtPoint) {
+    if (finish == Finish::Faceted)
+        return faceNormal;
+    glm::dvec3 sum{0.0}; // The squared area of a tiny face is too small for single precision.
     for (const Vec3& area : areasAtPoint) {
-        if (glm::dot(area, faceNormal) > SmoothCosine * glm::length(area))
-            sum += area;
+        if (finish == Finish::Round)
+            sum += glm::dvec3(glm::normalize(area));
+        else if (glm::dot(area, faceNormal) > SmoothCosine * glm::length(area))
+            sum += glm::dvec3(area * glm::length(area));
     }
     return glm::normalize(sum);
 }
@@ -47,7 +53,7 @@ void Polyhedron::Bridge(const Loop& from, const Loop& to) {
     }
 }
 
-Mesh Polyhedron::ToMesh(Color color, bool faceted) const {
+Mesh Polyhedron::ToMesh(Color color, Finish finish) const {
     std::vector<std::vector<Vec3>> areasAtPoint(m_Points.size());
     for (const Loop& face : m_Faces) {
         const Vec3 area = AreaVector(face);
@@ -71,7 +77,7 @@ Mesh Polyhedron::ToMesh(Color color, bool faceted) const {
         const Vec3 normal = glm::normalize(AreaVector(face));
         Loop corners;
         for (const std::uint32_t point : face)
-            corners.push_back(vertexOf(point, faceted ? normal : SmoothNormal(normal, areasAtPoint[point])));
+            corners.push_back(vertexOf(point, CornerNormal(finish, normal, areasAtPoint[point])));
         for (const auto& [a, b, c] : Triangulate(face, normal))
             triangles.push_back({corners[a], corners[b], corners[c]});
     }

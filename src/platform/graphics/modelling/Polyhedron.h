@@ -6,6 +6,13 @@
 
 namespace Orvanel {
 
+/// Which neighbouring faces are shaded as one curved surface.
+enum class Finish {
+    Faceted, ///< None.
+    Creased, ///< Those that meet at a shallow angle.
+    Round,   ///< All.
+};
+
 /// A shape while it is being modelled: flat faces between shared points, without normals yet.
 class Polyhedron final {
 public:
@@ -20,8 +27,7 @@ public:
     /// outwards when `to` lies above `from`, and upwards when it lies within it.
     void Bridge(const Loop& from, const Loop& to);
 
-    /// Faces that meet at a shallow angle are shaded as one curved surface, unless the shape is `faceted`.
-    Mesh ToMesh(Color color, bool faceted) const;
+    Mesh ToMesh(Color color, Finish finish) const;
 
 private:
     struct Point {
