@@ -91,6 +91,10 @@ void Database::SetLockTimeout(int milliseconds) {
     sqlite3_busy_timeout(m_Connection.get(), milliseconds);
 }
 
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(m_Connection.get(), "main") == 1;
+}
+
 void Database::Check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_DONE)
         throw DatabaseError(code, sqlite3_errmsg(m_Connection.get()));

@@ -40,6 +40,7 @@ public:
     /// Whether closing folds the write-ahead log into the file. Off at first: a file may turn out to be damaged.
     void SetTidiesOnClose(bool tidies);
     void SetLockTimeout(int milliseconds);
+    bool IsReadOnly() const;
 
 private:
     void Check(int code) const;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace Orvanel {
 namespace {
@@ -76,6 +77,8 @@ void SaveFile::Verify(const std::string& path) {
     if (m_Database->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}})
         throw DatabaseError(SQLITE_CORRUPT, "its integrity check failed");
     Read();
+    if (m_Database->IsReadOnly() && ::access(path.c_str(), W_OK) == 0)
+        throw DatabaseError(SQLITE_CORRUPT, "its header forbids writing");
 
     // SQLite reads the missing end of a cut page as zeros. While there is a log, the page may be whole in there.
     const bool hasLog = fs::exists(path + "-wal") && fs::file_size(path + "-wal") > 0;

@@ -1,0 +1,63 @@
+#include "app/DataFolderLock.h"
+#include "platform/backend/sqlite/SaveFile.h"
+#include "support/Shell.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvanel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Program, WhatKeepsItFromRunningIsOneLineAndAFailure) {
+    const TempFolder folder;
+    const DataFolderLock otherGame(folder.PathOf("busy"));
+    folder.Write("file", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"orvanel", "no display"},
+        {"orvanel --fullscreen", "--fullscreen"},
+        {"orvanel --size 540", "--size"},
+        {"orvanel --size 0x960", "--size"},
+        {"orvanel --size 540x99999999999", "--size"},
+        {"orvanel --data-dir", "--data-dir"},
+        {"orvanel --data-dir ''", "--data-dir"},
+        {"orvanel --data-dir file/below", "cannot use the data folder"},
+        {"orvanel --data-dir busy", "already running"},
+        {"playtest --data-dir busy", "already running"},
+        {"playtest --scene Nowhere", "Nowhere"},
+        {"playtest --seed 1.5", "--seed"},
+        {"playtest missing.txt", "missing.txt"},
+        {"cp \"$(command -v playtest)\" moved && ./moved", "missing asset"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        SCOPED_TRACE(command);
+        const ShellResult result = RunShell(folder, command);
+        EXPECT_EQ(result.Status, 1);
+        EXPECT_THAT(result.Errors, ElementsAre(HasSubstr(complaint)));
+        EXPECT_THAT(result.Output, testing::IsEmpty());
+    }
+}
+
+TEST(Program, HelpAndVersionNeedNoDisplay) {
+    const TempFolder folder;
+    const ShellResult result = RunShell(folder, "orvanel --version && orvanel --help");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_THAT(result.Output, Contains(testing::MatchesRegex("Orvanel [0-9.]+")));
+    EXPECT_THAT(result.Output, Contains(HasSubstr("--remote-config")));
+}
+
+TEST(Program, SavesInTheDefaultFolderAndQuitsCleanlyOnASignal) {
+    const TempFolder folder;
+    const ShellResult result = RunShell(folder, "SDL_VIDEODRIVER=offscreen orvanel & game=$!; "
+                                                "until grep -qs level_started orvanel/analytics.jsonl; "
+                                                "do kill -0 $game || exit 9; sleep 0.05; done; "
+                                                "kill -TERM $game; wait $game");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_FALSE(SaveFile(folder.PathOf("orvanel/prefs.db")).Read().empty());
+}
+
+} // namespace
+} // namespace Orvanel
