@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/Registry.h"
 #include "core/config/Config.h"
+#include "machines/particles/ParticleScale.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
@@ -28,7 +29,6 @@ constexpr std::array SizeByScaleStep{0.5f, 0.6f, 0.8f, 1.1f, 1.4f, 1.8f, 2.2f, 2
 constexpr std::array SizeByArm{12.0f, 20.0f, 32.0f, 45.0f, 55.0f};
 constexpr float FirstParticleSize = 0.5f;
 constexpr float SizePerParticleStep = 0.1f;
-constexpr float ScalePerParticleStep = 0.2f;
 const Vec3 ParticleCenter{0, 0, 1.4f};
 
 /// The last entry holds for every later index.
@@ -152,9 +152,7 @@ void ArtManager::OnMapChanged() {
     switch (Registry::ActiveMap()) {
     case Maps::Trochel: ScaleCamera(); break;
     case Maps::Kinematics: SetKinematicCamera(SaturatingAdd(Registry::ArmCount(), -1)); break;
-    case Maps::Rotating2D:
-        SetParticleCamera(RoundHalfEven((Registry::Rotating2DMapParticleScale() - 1) / ScalePerParticleStep));
-        break;
+    case Maps::Rotating2D: SetParticleCamera(ParticleScale::Steps()); break;
     }
 }
 

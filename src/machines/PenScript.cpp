@@ -2,6 +2,7 @@
 
 #include "core/Registry.h"
 #include "machines/shared/PenLevels.h"
+#include "machines/shared/PositionColor.h"
 #include "platform/animation/Animate.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -20,10 +21,6 @@ constexpr float WobbleSeconds = 0.5f;
 constexpr float RainbowSeconds = 2;
 /// The draw mode's rules span this far from the origin.
 constexpr float DrawModeReach = 30;
-
-Color PureHue(float hue) {
-    return Color::FromHsv(std::clamp(hue, 0.0f, 1.0f), 1, 1);
-}
 
 /// The pixel at a place given from 0 to 1, from the lower left corner.
 Color Sample(const Bitmap& picture, Vec2 place) {
@@ -105,8 +102,8 @@ void PenScript::ColorParticles(Color color) {
 
 Color PenScript::ColorAt(Vec3 position) const {
     switch (DrawingType) {
-    case DrawType::RotationAngle: return PureHue((std::sin(std::atan2(position.z, position.x)) + 1) / 2);
-    case DrawType::Distance: return PureHue(glm::dot(position, position) / (DrawModeReach * DrawModeReach));
+    case DrawType::RotationAngle: return ColorByAngle(position);
+    case DrawType::Distance: return ColorByDistance(position, DrawModeReach);
     case DrawType::TextureDraw:
         return Sample(*TextureToDraw, (Vec2(position.x, position.z) + DrawModeReach) / (2 * DrawModeReach));
     }
