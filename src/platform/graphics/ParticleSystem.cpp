@@ -138,11 +138,12 @@ double ParticleSystem::BirthOf(std::int64_t number) const {
 Particle ParticleSystem::FreeParticle(std::int64_t number, double birth) const {
     const std::vector<Color>& colors = Material->Colors;
     const auto phase = static_cast<float>(std::fmod(birth / Duration, 1.0));
-    const float speed = StartSpeed * Lerp(SlowestShare, 1.0f, Commons().Chance());
+    const float scale = Object().Scale().x;
+    const float speed = scale * StartSpeed * Lerp(SlowestShare, 1.0f, Commons().Chance());
     return {.Birth = birth,
             .Origin = Object().Position(),
             .Velocity = Object().Rotation() * RandomDirection(Spread) * speed,
-            .Size = StartSize.At(phase) * Lerp(SmallestShare, 1.0f, Commons().Chance()),
+            .Size = scale * StartSize.At(phase) * Lerp(SmallestShare, 1.0f, Commons().Chance()),
             .Angle = Commons().Chance() * FullTurn,
             .Color = colors.empty() ? StartColor : StartColor * colors[number % Count(colors)]};
 }

@@ -19,7 +19,8 @@ struct ParticleSettings {
     /// The width of a new particle, by the phase of the cycle: `system.StartSize.Multiplier = 0.05f`.
     SizeCurve StartSize;
 
-    // Sparkles and confetti fly freely through the world, so a moving system leaves a trail of them.
+    // Sparkles and confetti fly freely through the world, so a moving system leaves a trail of them. Their size
+    // and speed grow with the object's scale.
     float EmissionRate = 10.0f; ///< Particles a second.
     int Burst = 0;              ///< Particles at once, as the system starts.
     float StartSpeed = 0.0f;    ///< The fastest particle's; the slowest has a third of it.

@@ -10,18 +10,20 @@ namespace Orvanel {
 namespace {
 
 // Lengths are shares of the ring's radius, so every step looks alike from its own camera.
-constexpr float RingOutside = 1.075f;
+constexpr float RingOutside = 1.085f;
 constexpr float RingRoot = 0.965f;
 constexpr float RingTip = 0.925f;
-constexpr float RingHeight = 0.06f;
+constexpr float RingHeight = 0.04f;
 constexpr float ToothDepth = RingRoot - RingTip;
 constexpr float WheelRim = 0.03f;
 constexpr float WheelHeight = 0.028f;
 constexpr float Wire = 0.007f;
 constexpr int Spokes = 3;
 constexpr int RoundSides = 48;
+constexpr int RingSides = 96;
 
-constexpr Color WheelColor = Color::Hex(0xffffff);
+constexpr Color WheelColor = Colors::White;
+constexpr Color PaneColor = Color::Hex(0x4fc3ff, 0.15f);
 
 SceneObject& AddModel(SceneObject& parent, const CircleGearing& gearing) {
     SceneObject& model = parent.AddChild("model");
@@ -33,12 +35,29 @@ void AddPart(SceneObject& model, const char* name, const MeshBuilder& shapes, Ma
     model.AddChild(name).Add<MeshRenderer>(shapes.Build(), std::move(material));
 }
 
+/// The ring's plump rim, from its outer foot over the top to the teeth.
+std::vector<Vec2> RimProfile() {
+    constexpr int Segments = 6;
+    constexpr float Inside = RingRoot + 0.012f;
+    constexpr float Bulge = 0.04f;
+    std::vector<Vec2> profile{{RingOutside, 0}};
+    for (int i = 0; i <= Segments; ++i) {
+        const float angle = Pi * static_cast<float>(i) / Segments;
+        profile.emplace_back(Lerp(Inside, RingOutside, (1 + std::cos(angle)) / 2),
+                             RingHeight + Bulge * std::sin(angle));
+    }
+    return profile;
+}
+
 } // namespace
 
 void AddRingModel(SceneObject& ring, const CircleGearing& gearing) {
     SceneObject& model = AddModel(ring, gearing);
-    const GearShape gear{gearing.RingTeeth, RingRoot, RingTip, RingOutside, RingHeight, 0.012f};
-    AddPart(model, "gear", MeshBuilder().Gear(gear, gearing.RingColor, {{0, RingHeight / 2, 0}}), Material::Lit());
+    const GearShape gear{gearing.RingTeeth, RingRoot, RingTip, 1, RingHeight, 0.008f};
+    MeshBuilder shapes;
+    shapes.Gear(gear, Lerp(gearing.RingColor, Colors::White, 0.3f), {{0, RingHeight / 2, 0}});
+    shapes.Sides(RingSides).Lathe(RimProfile(), gearing.RingColor);
+    AddPart(model, "gear", shapes, Material::Lit(Colors::White, 0.7f));
     AddPart(model, "shadow",
             MeshBuilder().Sides(RoundSides).SoftRing(RingTip, RingOutside + 0.015f, 0.07f, {{0.008f, 0, -0.02f}}),
             Material::Shadow());
@@ -65,6 +84,10 @@ void AddWheelModel(SceneObject& wheel, const CircleGearing& gearing) {
     frame.Sides(RoundSides).Lathe({{track + Wire, 0}, {track, Wire}, {track - Wire, 0}}, WheelColor, raised);
     AddPart(model, "frame", frame, Material::Lit());
     AddPart(model, "shadow", MeshBuilder().Sides(RoundSides).SoftRing(pane - Wire, tip, 0.04f), Material::Shadow());
+
+    const MaterialPtr tint = Material::Shadow();
+    tint->Color = PaneColor;
+    AddPart(model, "pane", MeshBuilder().Sides(RoundSides).Disc(root, Colors::White), tint);
 }
 
 } // namespace Orvanel

@@ -15,28 +15,30 @@
 namespace Orvanel::MapParts {
 namespace {
 
-constexpr Color Wood = Color::Hex(0xffe2b8);
+constexpr Color Wood = Color::Hex(0xf3c993);
 constexpr Color Gold = Color::Hex(0xffc42e);
 constexpr Color DeepGold = Color::Hex(0xf59b14);
 constexpr Color PaleGold = Color::Hex(0xfff3b8);
 
 /// The meshes and materials that all pens of a template share. The model is one unit tall.
 struct PenLook {
-    static constexpr float Radius = 0.115f;
+    static constexpr float Radius = 0.1f;
+    static constexpr int Sides = 8;
 
-    /// White, for the level's material to colour: the nib and the barrel.
+    /// White, for the level's material to colour: the nib, the barrel and its rounded end.
     MeshPtr Body = MeshBuilder()
-                       .Sides(10)
-                       .Lathe({{0, 0}, {0.055f, 0.13f}}, Colors::White)
-                       .Lathe({{Radius, 0.3f}, {Radius, 0.92f}, {0.085f, 0.98f}, {0, 1}}, Colors::White)
+                       .Sides(Sides)
+                       .Lathe({{0, 0}, {0.045f, 0.18f}}, Colors::White)
+                       .Lathe({{Radius, 0.42f}, {Radius, 0.96f}, {0.07f, 1}, {0, 1}}, Colors::White)
                        .Build();
+    /// The sharpened wood and a white band.
     MeshPtr Trim = MeshBuilder()
-                       .Sides(10)
-                       .Lathe({{0.055f, 0.13f}, {Radius, 0.3f}}, Wood)
-                       .Lathe({{0.125f, 0.7f}, {0.125f, 0.8f}, {Radius, 0.81f}}, Colors::White)
+                       .Sides(Sides)
+                       .Lathe({{0.045f, 0.18f}, {Radius, 0.42f}}, Wood)
+                       .Lathe({{0.104f, 0.8f}, {0.104f, 0.87f}}, Colors::White)
                        .Build();
-    MeshPtr Shadow = MeshBuilder().Sides(8).SoftDisc(0.11f, 0.14f).Build();
-    MaterialPtr TrimMaterial = Material::Lit();
+    MeshPtr Shadow = MeshBuilder().Sides(Sides).SoftDisc(0.08f, 0.12f).Build();
+    MaterialPtr TrimMaterial = Material::Unlit(); // It faces away from the light, and would look grey.
     MaterialPtr ShadowMaterial = Material::Shadow();
     std::vector<Color> LevelColors = Palette::PenColors();
     std::vector<MaterialPtr> LevelMaterials;
@@ -54,6 +56,7 @@ ParticleSystem& AddSparkles(SceneObject& parent, float size, float perSecond) {
     sparkles.StartSize.Multiplier = size;
     sparkles.StartSpeed = 4 * size;
     sparkles.Spread = 70;
+    sparkles.Object().SetLocalPosition({0, size / 2, 0});
     return sparkles;
 }
 
@@ -72,9 +75,9 @@ void BuildPen(SceneObject& object, const PenLook& look, float height, float brus
     pen.Renderer = pen.PenParent->AddChild("body").Add<MeshRenderer>(look.Body, look.LevelMaterials.front());
     pen.PenParent->AddChild("trim").Add<MeshRenderer>(look.Trim, look.TrimMaterial);
 
-    pen.DrawParticle = AddSparkles(object, 0.16f * height, 12);
-    pen.DrawParticle1 = AddSparkles(object, 0.26f * height, 4);
-    AddSparkles(pen.DrawParticle1->Object(), 0.12f * height, 4);
+    pen.DrawParticle = AddSparkles(object, 0.2f * height, 12);
+    pen.DrawParticle1 = AddSparkles(object, 0.3f * height, 4);
+    AddSparkles(pen.DrawParticle1->Object(), 0.16f * height, 4);
 }
 
 std::vector<Vec2> StarOutline(float radius) {
@@ -114,7 +117,7 @@ void BuildMarker(SceneObject& object, const MarkerLook& look) {
     label.Hide();
     SceneObject& amount = label.AddChild("amount");
     amount.SetLocalPosition({0, 0.5f, 0});
-    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.6f).Colored(Theme::CoinGold));
+    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.52f).Colored(Theme::CoinGold));
 }
 
 } // namespace

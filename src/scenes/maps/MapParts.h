@@ -7,11 +7,11 @@
 /// The pieces that every map is built from.
 namespace Orvanel::MapParts {
 
-/// A pen that stands on its tip, at its object's origin. It is `height` tall and about a quarter of that wide, and
+/// A pen that stands on its tip, at its object's origin. It is `height` tall and about a fifth of that wide, and
 /// paints a line of twice `brushRadius`.
 Template Pen(float height, float brushRadius);
 
-/// An income point. At scale 1 its coin is 0.6 wide and its amounts are about 0.6 tall; scale the object to suit.
+/// An income point. At scale 1 its coin is 0.6 wide and its amounts are about 0.5 tall; scale the object to suit.
 Template IncomeMarker();
 
 /// Adds a square table top at height 0, on the layer that photos see. Returns its material, whose colour is the map's
