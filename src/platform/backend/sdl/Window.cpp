@@ -19,13 +19,26 @@ constexpr int SmallestHeight = 320;
     throw StartupError(what + " (" + SDL_GetError() + ").");
 }
 
-/// Returns whether SDL has been told which video driver to use, by us or by the player's environment.
-bool ChooseDriver(bool offscreen) {
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+void RequestGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DepthBits);
+}
+
+/// Loads the graphics driver for good. Tests boot the game again and again, and the driver takes long to load and
+/// leaks each time it is unloaded.
+void StartOffscreenVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail("Drawing without a display is not possible here");
+    RequestGles3();
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 /// Without a display SDL falls back on these, and the game would run where nobody sees it.
@@ -42,18 +55,14 @@ struct Window::Parts {
 };
 
 Window::Window(const WindowOptions& options) {
-    const bool driverWasChosen = ChooseDriver(options.Offscreen);
+    if (options.Offscreen)
+        StartOffscreenVideo();
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     m_Parts = std::make_unique<Parts>();
     if (!m_Parts->Video.IsRunning() || (!driverWasChosen && IsInvisible(SDL_GetCurrentVideoDriver())))
         throw StartupError("There is no display to show the game on: start it from a desktop session.");
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DepthBits);
-
+    RequestGles3();
     m_Parts->Native.reset(SDL_CreateWindow(options.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
                                            options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!m_Parts->Native)
