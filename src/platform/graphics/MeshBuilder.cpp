@@ -100,6 +100,11 @@ MeshBuilder& MeshBuilder::Gear(const GearShape& gear, Color color, const Placeme
 }
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, Color color, const Placement& at) {
+    return TaperedTube(path, radius, radius, color, at);
+}
+
+MeshBuilder& MeshBuilder::TaperedTube(const std::vector<Vec3>& path, float firstRadius, float lastRadius, Color color,
+                                      const Placement& at) {
     std::vector<Vec3> points;
     std::ranges::unique_copy(path, std::back_inserter(points));
     if (points.size() < 2)
@@ -113,6 +118,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, Colo
         const std::size_t last = points.size() - 1;
         const Vec3 along = glm::normalize(points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1]);
         side = glm::normalize(side - along * glm::dot(side, along)); // Carried along, so that the hose does not twist.
+        const float radius = Lerp(firstRadius, lastRadius, static_cast<float>(i) / static_cast<float>(last));
         const bool isEnd = i == 0 || i == last;
         for (const Vec2& level : isEnd ? Dome(radius, 0.0f, 2, i == last) : Outline{{radius, 0.0f}}) {
             std::vector<Vec3> ring;

@@ -57,6 +57,9 @@ public:
     MeshBuilder& Gear(const GearShape& gear, Color color, const Placement& at = {});
     /// A hose through the points of `path`, with rounded ends.
     MeshBuilder& Tube(const std::vector<Vec3>& path, float radius, Color color, const Placement& at = {});
+    /// The same, growing evenly thinner or thicker from point to point.
+    MeshBuilder& TaperedTube(const std::vector<Vec3>& path, float firstRadius, float lastRadius, Color color,
+                             const Placement& at = {});
     MeshBuilder& Disc(float radius, Color color, const Placement& at = {});
     MeshBuilder& Quad(Vec2 size, Color color, const Placement& at = {});
 
