@@ -61,7 +61,8 @@ ParticleSystem& BuildFirstSystem(SceneObject& parent, const DataNode& tuning, co
 }
 
 /// A little lighthouse of radius 1: a white foot, a toothed rotor with its beads, and a lamp on top.
-void BuildEmitterToy(SceneObject& object, const DataNode& tuning, Rotation2DManager& machine) {
+void BuildEmitterToy(SceneObject& stand, const DataNode& tuning, Rotation2DManager& machine) {
+    SceneObject& object = stand.AddChild("emitter");
     object.SetLocalScale(Positive(tuning["radius"]));
     const MaterialPtr polished = Material::Lit(Colors::White, 0.7f);
     object.AddChild("shadow").Add<MeshRenderer>(MeshBuilder().SoftDisc(1.15f, 0.7f).Build(), Material::Shadow(0.35f));
@@ -74,7 +75,8 @@ void BuildEmitterToy(SceneObject& object, const DataNode& tuning, Rotation2DMana
                              .Build();
     object.AddChild("body").Add<MeshRenderer>(body, polished);
 
-    auto& toy = object.Add<ParticleEmitterToy>();
+    auto& toy = stand.Add<ParticleEmitterToy>();
+    toy.Growth = tuning["growth"].As<float>();
     toy.Machine = machine;
     toy.RotorSpeed = tuning["rotorSpeed"].As<float>();
     toy.Rotor = object.AddChild("rotor");
@@ -124,8 +126,9 @@ Rotation2DManager& BuildParticleMap(SceneObject& root) {
     SceneObject& middle = root.AddChild("middle");
     middle.SetLocalPosition(Middle);
     machine.FirstParticle = BuildFirstSystem(middle, tuning, machine);
-    BuildEmitterToy(middle.AddChild("emitter"), tuning["emitter"], machine);
-    BuildIncomePoints(middle, tuning["incomePoints"]);
+    SceneObject& stand = middle.AddChild("stand");
+    BuildEmitterToy(stand, tuning["emitter"], machine);
+    BuildIncomePoints(stand, tuning["incomePoints"]);
     return machine;
 }
 
