@@ -21,7 +21,8 @@ struct ButtonValues {
 };
 
 /// The built-in price table, for buttons that the remote configuration has no list for.
-struct ButtonPrices {
+class ButtonPrices final {
+public:
     std::vector<ButtonValues> Buttons;
     /// What the closed-form rule gives for AddScale, by level.
     std::vector<int> AddScalePrices;

@@ -11,7 +11,7 @@
 namespace Orvanel {
 
 class Image;
-class Label;
+class Text;
 class Menu;
 
 /// An item of a map's menu: a draw type or a background that the player owns, can buy, or can win by a video.
@@ -26,7 +26,7 @@ public:
     int Cost = 0;
     /// Holds both faces; hidden once the item is bought.
     Handle<SceneObject> CostPanel;
-    Handle<Label> CostText;
+    Handle<Text> CostText;
     /// The draw type or background that the machine applies. It equals the item's position in its menu.
     int ButtonId = 0;
     /// The price face and the watch-a-video face.

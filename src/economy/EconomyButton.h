@@ -7,6 +7,7 @@
 #include "economy/ShownNumber.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Sprite.h"
 
 #include <array>
 #include <string>
@@ -14,7 +15,7 @@
 namespace Orvanel {
 
 class Button;
-class Label;
+class Text;
 
 /// What every button of a map's economy row does alike: it prices and stores levels, pays for upgrades and merges,
 /// and, as the sell button, gathers and pays out the drawing's value. A derived button decides how it looks and in
@@ -24,7 +25,7 @@ public:
     // Set by the scene.
     Handle<Orvanel::Button> Button;
     /// The price, or the sell value.
-    Handle<Label> MoneyText;
+    Handle<Text> MoneyText;
     Orvanel::ButtonType ButtonType = Orvanel::ButtonType::SellArt;
     /// The price face and the watch-a-video face.
     std::array<Handle<SceneObject>, 2> UiParents;
@@ -76,15 +77,15 @@ protected:
     void SetUsable(bool usable);
     void ShowMaxedText();
 
-    /// Asks for the video that grants this upgrade for free.
-    void AskForUpgradeVideo() const;
+    /// Asks for the video that grants this upgrade or merge for free.
+    void AskForVideo() const;
     /// Has the machine carry out this button's purchase or sale.
     void RaisePurchase() const;
     /// Stores the next level, reports and takes the price, and shows the next one.
     void PayForUpgrade();
     void ReportClick() const;
 
-    /// Hides the merge button, then pays and merges or asks for the merge video. When no merge is possible any more it
+    /// Pays and merges, or asks for the merge video, and hides the button. When no merge is possible any more it
     /// only hides, and returns false.
     bool BeginMerge();
     /// Reports the press and stores the next merge level, whether the merge was paid or asked for by video.
@@ -102,10 +103,14 @@ protected:
     void PayOutSale();
 
 private:
+    void ShowNumber(int number);
+
     PriceList m_ButtonPrices;
     int m_ButtonLevel = 0;
     float m_SellButtonValue = 0;
     ShownNumber m_ShownNumber;
+    /// Stands before a number, but not before the word for maxed.
+    Sprite m_CoinIcon;
     Vec3 m_NormalScale{1};
 };
 

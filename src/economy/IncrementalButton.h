@@ -49,9 +49,7 @@ private:
 
     void ShowFace(bool usable, bool rewarded);
     void ShowCompanion(bool shown);
-    void PressUpgrade();
     void PressMerge();
-    void PressSell();
 };
 
 } // namespace Orvanel

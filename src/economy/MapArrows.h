@@ -6,17 +6,17 @@
 
 namespace Orvanel {
 
-class Label;
+class Text;
 class SceneObject;
 
 /// One layout of the two arrows that lead to the neighbouring maps.
 struct MapArrows {
     Handle<SceneObject> NextMapButton;
     Handle<SceneObject> PreMapButton;
-    Handle<Label> NextMapButtonText;
-    Handle<Label> PreMapButtonText;
+    Handle<Text> NextMapButtonText;
+    Handle<Text> PreMapButtonText;
     /// Its first child is the overlay that says the coins are not enough.
-    Handle<Label> NextMapPriceText;
+    Handle<Text> NextMapPriceText;
 
     /// Shows the arrows that lead somewhere from a map.
     void ShowFor(int map) const;

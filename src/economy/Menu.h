@@ -6,6 +6,8 @@
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Orvanel {
@@ -13,6 +15,7 @@ namespace Orvanel {
 class DrawTypeUI;
 class Image;
 class UpgradeRewardedButton;
+struct IntPreference;
 
 /// A map's own controls: its draw-type and background items with the sub-menus that hold them, its merge button, and
 /// the rewarded offers at the side of the screen. Only the active map's menu is shown.
@@ -22,7 +25,7 @@ public:
 
     // Set by the scene.
     /// The side offers by PopUpType; empty for a type that is never offered.
-    std::vector<Handle<UpgradeRewardedButton>> UpgradeRewardedButtons;
+    std::array<Handle<UpgradeRewardedButton>, PopUpTypeCount> UpgradeRewardedButtons;
     /// The sub-menus. A closed one has scale 0, an open one OpenScale.
     std::vector<Handle<SceneObject>> Menus;
     /// At least one, and at most eight of each kind.
@@ -75,12 +78,10 @@ private:
     void OnFrame() override;
 
     const std::vector<Handle<DrawTypeUI>>& ItemsOf(ButtonFunction function) const;
-    void RestoreItems(ButtonFunction function, int activeId);
-    void SlideSubMenu(int index, bool open);
-    void StoreOffer(PopUpType type, bool open);
+    void RestoreItems(ButtonFunction function, const IntPreference& storedChoice);
     void StopPulses();
 
-    std::vector<bool> m_MenuIsOpen;
+    std::optional<int> m_OpenMenu;
     std::vector<Handle<UpgradeRewardedButton>> m_OpenRewardedButtons;
     float m_ButtonScaleTimer = 0;
     int m_ScaledButtonIndex = 0;

@@ -7,7 +7,7 @@
 
 namespace Orvanel {
 
-struct ButtonPrices;
+class ButtonPrices;
 
 /// What each level of one button costs: a copy of the prices in force when the list was made.
 class PriceList final {

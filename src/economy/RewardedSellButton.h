@@ -11,7 +11,7 @@ namespace Orvanel {
 
 class Image;
 class IncrementalButton;
-class Label;
+class Text;
 
 /// The sell button's companion. It offers the sale at a multiple of its value for a rewarded video; the multiple
 /// starts at 5 whenever the companion is shown and counts down.
@@ -20,8 +20,8 @@ public:
     static constexpr int TopMultiplier = 5;
 
     // Set by the scene.
-    Handle<Label> MoneyText;
-    Handle<Label> MultiplierText;
+    Handle<Text> MoneyText;
+    Handle<Text> MultiplierText;
     /// Empties over the time of the current multiplier.
     Handle<Image> FillImage;
     Handle<Image> BackgroundImage;

@@ -23,8 +23,8 @@ public:
     // Set by the scene.
     /// The countdown displays.
     std::vector<Handle<TimerBehaviour>> TimerBehaviours;
-    Handle<Label> EarningPerSecondText;
-    Handle<Label> LeaderboardRankText;
+    Handle<Text> EarningPerSecondText;
+    Handle<Text> LeaderboardRankText;
     Handle<Image> EarningTextBg;
     /// The earnings display's colour while the screen is pressed.
     Color EarningBGColor;
@@ -67,9 +67,11 @@ public:
     void CloseCollectPanel() {}
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
+    void AnimateEarnings(Color color, float scale, float seconds) const;
     bool IsNextMapLocked() const;
     bool BuyNextMap();
     void SwitchTo(int map);

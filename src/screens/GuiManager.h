@@ -23,7 +23,7 @@ class ShopPanel;
 class SpectatorPanel;
 
 /// Holds every screen and decides which are shown. It sits on the canvas. The play panel and the coin counter are all
-/// that a scene must give it; any other screen or button may be left empty.
+/// that a scene must give it; a screen that nothing in the scene opens may be left empty.
 class GuiManager final : public SceneSingleton<GuiManager> {
 public:
     // Set by the scene.

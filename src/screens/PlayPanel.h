@@ -4,7 +4,7 @@
 
 namespace Orvanel {
 
-class Label;
+class Text;
 class UpgradePanel;
 
 /// The screen of the state Playing. It keeps the coin counter and the level current, decides when the art house's
@@ -12,8 +12,8 @@ class UpgradePanel;
 class PlayPanel final : public Component {
 public:
     // Set by the scene.
-    Handle<Label> LevelText;
-    Handle<Label> MoneyText;
+    Handle<Text> LevelText;
+    Handle<Text> MoneyText;
     Handle<Orvanel::UpgradePanel> UpgradePanel;
     Handle<SceneObject> MoneyIcon;
     /// Opens the art house; empty in a scene without one.

@@ -1,0 +1,11 @@
+#include "screens/GameoverPanel.h"
+
+#include "screens/ButtonPulse.h"
+
+namespace Orvanel {
+
+void GameoverPanel::AnimateTapToRestart() {
+    StartButtonPulse(*TapToRestartButton);
+}
+
+} // namespace Orvanel
