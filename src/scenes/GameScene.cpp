@@ -1,0 +1,39 @@
+#include "scenes/GameScene.h"
+
+#include "core/GpuFixer.h"
+#include "machines/circle/RotationManager.h"
+#include "scenes/Feedback.h"
+#include "scenes/PlayScene.h"
+#include "scenes/maps/CircleMap.h"
+#include "scenes/maps/PhotoStudio.h"
+
+#include <fmt/core.h>
+
+namespace Orvanel {
+namespace {
+
+/// Hidden until the upgrade panel shows its map.
+SceneObject& AddMapRoot(const PlayScene& scene, Maps map) {
+    SceneObject& root = SceneObject::Create(fmt::format("map-{}", IndexOf(map)));
+    root.Hide();
+    scene.Game.Maps[IndexOf(map)] = root;
+    return root;
+}
+
+void BuildMaps(const PlayScene& scene) {
+    SceneObject& circles = AddMapRoot(scene, Maps::Trochel);
+    scene.Game.RotationManager = BuildCircleMap(circles);
+    AimCircleCamera(scene.MapCamera(Maps::Trochel), circles);
+}
+
+} // namespace
+
+void BuildGameScene() {
+    const PlayScene scene = PlayScene::Begin();
+    SceneObject::Create("GpuFixer").Add<GpuFixer>();
+    BuildFeedback(scene);
+    BuildPhotoStudio(SceneObject::Create("ArtManager"));
+    BuildMaps(scene);
+}
+
+} // namespace Orvanel

@@ -1,0 +1,44 @@
+#include "scenes/SceneList.h"
+
+#include "core/Intro.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "scenes/GameScene.h"
+
+#include <array>
+
+namespace Orvanel {
+namespace {
+
+struct SceneEntry {
+    const char* Name;
+    void (*Build)();
+};
+
+void BuildIntroScene() {
+    SceneObject::Create("Intro").Add<Intro>();
+}
+
+constexpr std::array AllScenes = {
+    SceneEntry{"Intro", BuildIntroScene},
+    SceneEntry{Intro::PlaySceneName, BuildGameScene},
+};
+
+} // namespace
+
+void RegisterScenes() {
+    for (const SceneEntry& scene : AllScenes) {
+        Scenes::Register(scene.Name, scene.Build);
+    }
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    names.reserve(AllScenes.size());
+    for (const SceneEntry& scene : AllScenes) {
+        names.emplace_back(scene.Name);
+    }
+    return names;
+}
+
+} // namespace Orvanel
