@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/animation/Animation.h"
+#include "platform/graphics/BoxCollider.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scenes.h"
@@ -42,6 +43,7 @@ void Engine::StepGame() {
     const int physicsSteps = Time::AdvanceGame();
     Scenes::FinishLoading();
     PointerRouter::SendEvents();
+    BoxCollider::SendPointerPress();
     world.RunStarts();
     for (int step = 0; step < physicsSteps; ++step) {
         world.RunPhysicsStep();
