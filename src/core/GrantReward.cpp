@@ -93,4 +93,11 @@ void GrantReward(RewardReason reason) {
     }
 }
 
+void WithholdReward(RewardReason reason) {
+    Machine* machine = GameManager::Instance()->ActiveMachine();
+    if (reason == RewardReason::ButtonPenMerge && machine) {
+        EventManager::Hub().MergeButtonShowEvent.Raise(machine->IsMergeable());
+    }
+}
+
 } // namespace Orvanel

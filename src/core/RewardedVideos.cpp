@@ -33,6 +33,7 @@ void RewardedVideos::Play(RewardReason reason) {
         Services::Get().Ads->ShowRewardedVideo();
     } catch (const std::exception&) {
         Analytics::Instance()->SendRewardedFailed(reason);
+        WithholdReward(reason);
         return;
     }
     Log::Info("ShowRewarded");
@@ -41,8 +42,14 @@ void RewardedVideos::Play(RewardReason reason) {
 
 void RewardedVideos::OnRewardResult(RewardedVideoResult result) {
     switch (result) {
-    case RewardedVideoResult::Failed: Analytics::Instance()->SendRewardedFailed(m_RewardReason); break;
-    case RewardedVideoResult::Skipped: Analytics::Instance()->SendRewardedSkipped(m_RewardReason); break;
+    case RewardedVideoResult::Failed:
+        Analytics::Instance()->SendRewardedFailed(m_RewardReason);
+        WithholdReward(m_RewardReason);
+        break;
+    case RewardedVideoResult::Skipped:
+        Analytics::Instance()->SendRewardedSkipped(m_RewardReason);
+        WithholdReward(m_RewardReason);
+        break;
     case RewardedVideoResult::Finished:
         GrantReward(m_RewardReason);
         Analytics::Instance()->SendRewardedGiven(m_RewardReason);

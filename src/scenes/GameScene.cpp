@@ -4,7 +4,10 @@
 #include "machines/circle/RotationManager.h"
 #include "scenes/Feedback.h"
 #include "scenes/PlayScene.h"
+#include "scenes/hud/Hud.h"
+#include "scenes/maps/ArmMap.h"
 #include "scenes/maps/CircleMap.h"
+#include "scenes/maps/ParticleMap.h"
 #include "scenes/maps/PhotoStudio.h"
 
 #include <fmt/core.h>
@@ -34,6 +37,7 @@ void BuildGameScene() {
     BuildFeedback(scene);
     BuildPhotoStudio(SceneObject::Create("ArtManager"));
     BuildMaps(scene);
+    BuildHud({CircleMenuCatalog(), ArmMenuCatalog(), ParticleMenuCatalog()});
 }
 
 } // namespace Orvanel
