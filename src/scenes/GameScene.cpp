@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "core/GpuFixer.h"
+#include "machines/arms/KinematicsManager.h"
 #include "machines/circle/RotationManager.h"
 #include "scenes/Feedback.h"
 #include "scenes/PlayScene.h"
@@ -27,6 +28,10 @@ void BuildMaps(const PlayScene& scene) {
     SceneObject& circles = AddMapRoot(scene, Maps::Trochel);
     scene.Game.RotationManager = BuildCircleMap(circles);
     AimCircleCamera(scene.MapCamera(Maps::Trochel), circles);
+
+    SceneObject& arms = AddMapRoot(scene, Maps::Kinematics);
+    scene.Game.KinematicsManager = BuildArmMap(arms);
+    AimArmCamera(scene.MapCamera(Maps::Kinematics), arms);
 }
 
 } // namespace
