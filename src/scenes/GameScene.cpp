@@ -6,6 +6,7 @@
 #include "scenes/Feedback.h"
 #include "scenes/PlayScene.h"
 #include "scenes/hud/Hud.h"
+#include "scenes/leaderboard/Leaderboard.h"
 #include "scenes/maps/ArmMap.h"
 #include "scenes/maps/CircleMap.h"
 #include "scenes/maps/ParticleMap.h"
@@ -42,7 +43,9 @@ void BuildGameScene() {
     BuildFeedback(scene);
     BuildPhotoStudio(SceneObject::Create("ArtManager"));
     BuildMaps(scene);
-    BuildHud({CircleMenuCatalog(), ArmMenuCatalog(), ParticleMenuCatalog()});
+    const Hud hud = BuildHud({CircleMenuCatalog(), ArmMenuCatalog(), ParticleMenuCatalog()});
+    BuildLeaderboard(scene);
+    BuildLeaderboardScreens(hud.Overlays, hud.Gui);
 }
 
 } // namespace Orvanel

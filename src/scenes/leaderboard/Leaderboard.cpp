@@ -4,6 +4,7 @@
 #include "collections/leaderboard/LeaderboardMap.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Numbers.h"
+#include "scenes/PlayScene.h"
 #include "scenes/maps/ArmMap.h"
 #include "scenes/maps/CircleMap.h"
 #include "scenes/maps/Palette.h"
@@ -57,11 +58,14 @@ void BuildReplica(SceneObject& object) {
 
 } // namespace
 
-LeaderboardManager& BuildLeaderboard(SceneObject& object) {
+void BuildLeaderboard(const PlayScene& scene) {
+    SceneObject& object = SceneObject::Create("LeaderboardManager");
     auto& leaderboard = object.Add<LeaderboardManager>();
     leaderboard.Setups = ReadSetups();
     leaderboard.LeaderboardMapPrefab = {"replica", BuildReplica};
-    return leaderboard;
+    // Each replica makes itself its camera's target.
+    AimCircleCamera(scene.LeaderboardCamera(Maps::Trochel), object);
+    AimArmCamera(scene.LeaderboardCamera(Maps::Kinematics), object);
 }
 
 } // namespace Orvanel

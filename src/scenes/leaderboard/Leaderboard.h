@@ -3,14 +3,14 @@
 namespace Orvanel {
 
 class GuiManager;
-class LeaderboardManager;
 class SceneObject;
+struct PlayScene;
 
-/// Furnishes an object with the leaderboard: the made-up players of assets/data/leaderboard.json, and the recipe for
-/// the replicas of their machines.
-LeaderboardManager& BuildLeaderboard(SceneObject& object);
+/// Adds the leaderboard: the made-up players of assets/data/leaderboard.json, the recipe for the replicas of their
+/// machines, and the cameras' view of those.
+void BuildLeaderboard(const PlayScene& scene);
 
-/// Adds the leaderboard's list and the spectator overlay to the canvas, both hidden, and hands them to the GUI manager.
-void BuildLeaderboardScreens(SceneObject& canvas, GuiManager& gui);
+/// Adds the leaderboard's list and the spectator overlay to a layer, both hidden, and hands them to the GUI manager.
+void BuildLeaderboardScreens(SceneObject& layer, GuiManager& gui);
 
 } // namespace Orvanel

@@ -48,8 +48,8 @@ void BuildRow(SceneObject& row) {
     button.Button.MainLabel = holder.MoneyText;
 }
 
-LeaderBoardPanel& BuildList(SceneObject& canvas) {
-    const auto screen = Kit::SideScreen(canvas, "leaderboard-screen",
+LeaderBoardPanel& BuildList(SceneObject& layer) {
+    const auto screen = Kit::SideScreen(layer, "leaderboard-screen",
                                         {.Title = "Leaderboard", .Icon = Icons::Trophy(), .Tone = Tone::Blue});
     screen.Root.Hide();
     ScrollView& list = Kit::List(screen.Body, "leaderboard-list", Place::Fill(), RowSize, RowGap);
@@ -63,9 +63,9 @@ LeaderBoardPanel& BuildList(SceneObject& canvas) {
 }
 
 /// A side screen without a ground: the replica shows through it, and nothing of the play screen can be tapped.
-SpectatorPanel& BuildSpectatorOverlay(SceneObject& canvas) {
+SpectatorPanel& BuildSpectatorOverlay(SceneObject& layer) {
     const auto screen =
-        Kit::SideScreen(canvas, "spectator", {.Title = "Watching", .Tone = Tone::Blue, .Ground = Colors::Transparent});
+        Kit::SideScreen(layer, "spectator", {.Title = "Watching", .Tone = Tone::Blue, .Ground = Colors::Transparent});
     screen.Root.Hide();
     auto& panel = screen.Root.Add<SpectatorPanel>();
     screen.Close.Clicked.Subscribe(&panel, &SpectatorPanel::CloseSpectator);
@@ -82,9 +82,9 @@ SpectatorPanel& BuildSpectatorOverlay(SceneObject& canvas) {
 
 } // namespace
 
-void BuildLeaderboardScreens(SceneObject& canvas, GuiManager& gui) {
-    gui.LeaderBoardPanel = BuildList(canvas);
-    gui.SpectatorPanel = BuildSpectatorOverlay(canvas);
+void BuildLeaderboardScreens(SceneObject& layer, GuiManager& gui) {
+    gui.LeaderBoardPanel = BuildList(layer);
+    gui.SpectatorPanel = BuildSpectatorOverlay(layer);
 }
 
 } // namespace Orvanel
