@@ -46,7 +46,7 @@ CardShape ShapeOf(ButtonType type) {
     case ButtonType::Merge:
         return {Place::Top({0, -34}, Vec2(66)), Place::BottomBand(52, 40, 10), 32, Place::BottomBand(8, 44, 14), 34};
     default:
-        return {Place::Top({0, -62}, Vec2(100)), Place::BottomBand(66, 46, 12), 38, Place::BottomBand(10, 56, 16), 44};
+        return {Place::Top({0, -64}, Vec2(94)), Place::BottomBand(66, 46, 12), 38, Place::BottomBand(10, 56, 16), 44};
     }
 }
 
@@ -70,7 +70,7 @@ EconomyCard BuildCard(SceneObject& parent, Maps map, ButtonType type) {
     SceneObject& face = Kit::Group(card, "face", Place::Fill({.Bottom = Surfaces::ButtonLip, .Top = 4}));
     Kit::Icon(face, shape.Icon, look.Icon);
     Kit::Label(face, look.Name + "-title", shape.Title, look.Title, Theme::Outlined.Sized(shape.TitleFont));
-    SceneObject& plate = Kit::Pill(face, "plate", shape.Plate, Theme::Ink.WithAlpha(0.62f)).Object();
+    SceneObject& plate = Kit::Pill(face, "plate", shape.Plate, Theme::Ink.WithAlpha(0.88f)).Object();
     Text& price = Kit::PriceTag(plate, look.Name + "-price", Place::Fill({8, 0, 10, 0}), "0",
                                 Theme::Light.Sized(shape.PriceFont));
 

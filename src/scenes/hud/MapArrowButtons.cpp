@@ -13,24 +13,28 @@ using ControlLayout::Side;
 /// Beside the merge button the arrows give it a little more air.
 constexpr Vec2 MergeArrowSize = ControlLayout::ArrowSize - Vec2(8, 0);
 
+/// From the top of an arrow down to the middle of its chevron.
+constexpr float ChevronDepth = 50;
+
 Kit::ButtonParts BuildArrow(SceneObject& parent, const std::string& name, Side side, Vec2 size) {
     Kit::ButtonParts arrow = Kit::ChunkyButton(parent, name, ControlLayout::AtEdge(side, ControlLayout::SellRowY, size),
                                                {.Tone = Tone::Teal});
-    Kit::Icon(arrow.Face, Place::Top({0, -38}, Vec2(58)),
+    Kit::Icon(arrow.Object, Place::Top({0, -ChevronDepth}, Vec2(56)),
               side == Side::Left ? Icons::ArrowLeft() : Icons::ArrowRight());
-    arrow.Label = &Kit::Label(arrow.Face, name + "-label", Place::BottomBand(6, 80, 12), "", Theme::Outlined.Sized(32));
+    arrow.Label = &Kit::Label(arrow.Face, name + "-label", Place::BottomBand(2, 76, 12), "", Theme::Outlined.Sized(32));
     arrow.Button.MainLabel = arrow.Label;
     return arrow;
 }
 
-/// The price sits on the arrow's top edge. While the coins fall short, a veil and a lock lie over the arrow.
+/// A tag on the arrow's top edge. While the coins fall short, a lock covers the chevron.
 Text& BuildPrice(const Kit::ButtonParts& arrow) {
-    constexpr float Height = 48;
-    constexpr float Rise = 30;
-    Text& price =
-        Kit::PriceTag(arrow.Object, "next-map-price", Place::TopBand(-Rise, Height), "", Theme::Outlined.Sized(38));
-    SceneObject& overlay = Kit::Group(price.Object(), "not-enough", Place::Fill());
-    Kit::Icon(overlay, Place::BottomRight({-22, -22}, Vec2(56)), Icons::Lock());
+    constexpr float Height = 46;
+    constexpr float Rise = 28;
+    // Tag and text share an object, so that they are hidden together.
+    SceneObject& tag = Kit::Pill(arrow.Object, "next-map-price", Place::TopBand(-Rise, Height), Theme::Ink).Object();
+    auto& price = tag.Add<Text>("", Theme::Light.Sized(32));
+    price.LeadingIcon = Icons::Coin();
+    Kit::Picture(tag, "not-enough", Place::Top({0, -Rise - ChevronDepth}, Vec2(68)), Icons::Lock());
     return price;
 }
 

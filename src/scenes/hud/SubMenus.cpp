@@ -16,7 +16,7 @@ using ControlLayout::Side;
 
 // A sheet is shown at Menu::OpenScale, so these are a little larger than they appear.
 constexpr Vec2 CellSize{230, 230};
-constexpr Vec2 CellStep = CellSize + Vec2(24, 46);
+constexpr Vec2 CellStep = CellSize + Vec2(24, 58);
 constexpr float Padding = 36;
 constexpr float TitleRoom = 110;
 constexpr float CellRadius = 36;
@@ -35,7 +35,7 @@ struct SubMenuLook {
 
 void BuildCostPanel(DrawTypeUI& item) {
     SceneObject& cell = item.Object();
-    SceneObject& panel = Kit::Group(cell, "cost", Place::BottomBand(-22, 68, 14));
+    SceneObject& panel = Kit::Group(cell, "cost", Place::BottomBand(-36, 64, 14));
     SceneObject& priceFace = Kit::Pill(panel, "price-face", Place::Fill(), Theme::Ink).Object();
     SceneObject& videoFace = Kit::Pill(panel, "video-face", Place::Fill(), Theme::ColorOf(Tone::Purple)).Object();
     videoFace.Hide();
@@ -78,9 +78,9 @@ DrawTypeUI& BuildItem(SceneObject& cell, ButtonFunction function, int id, const 
 /// It grows out of the corner above its opener.
 SceneObject& BuildSheet(SceneObject& parent, const SubMenuLook& look, int columns, int rows) {
     const Vec2 grid = CellSize + CellStep * Vec2(columns - 1, rows - 1);
-    RectTransform place = ControlLayout::AtEdge(look.Side, Theme::ButtonAreaHeight, Vec2(0));
+    RectTransform place = ControlLayout::AtEdge(look.Side, Theme::ButtonAreaHeight + ControlLayout::Gap, Vec2(0));
     place.Pivot = place.AnchorMin;
-    place.SizeDelta = grid + Vec2(2 * Padding, TitleRoom + 2 * Padding);
+    place.SizeDelta = grid + Vec2(2 * Padding, TitleRoom + 2 * Padding + 12);
 
     SceneObject& sheet = Kit::Card(parent, look.OpenerName + "-sheet", place, Theme::Well).Object();
     sheet.SetLocalScale(0);
