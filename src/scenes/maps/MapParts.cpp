@@ -20,17 +20,26 @@ constexpr Color Gold = Color::Hex(0xffc42e);
 constexpr Color DeepGold = Color::Hex(0xf59b14);
 constexpr Color PaleGold = Color::Hex(0xfff3b8);
 
+/// The mesh with its normals bent upwards. The light comes from above, and an upright pen would otherwise look much
+/// darker than the line it draws.
+MeshPtr CatchingLight(const Mesh& mesh) {
+    std::vector<MeshVertex> vertices = mesh.Vertices();
+    for (MeshVertex& vertex : vertices)
+        vertex.Normal = DirectionOf(vertex.Normal + 0.7f * Axis::Up);
+    return std::make_shared<const Mesh>(std::move(vertices), mesh.Triangles());
+}
+
 /// The meshes and materials that all pens of a template share. The model is one unit tall.
 struct PenLook {
     static constexpr float Radius = 0.1f;
-    static constexpr int Sides = 8;
+    static constexpr int Sides = 10;
 
     /// White, for the level's material to colour: the nib, the barrel and its rounded end.
-    MeshPtr Body = MeshBuilder()
-                       .Sides(Sides)
-                       .Lathe({{0, 0}, {0.045f, 0.18f}}, Colors::White)
-                       .Lathe({{Radius, 0.42f}, {Radius, 0.96f}, {0.07f, 1}, {0, 1}}, Colors::White)
-                       .Build();
+    MeshPtr Body = CatchingLight(*MeshBuilder()
+                                      .Sides(Sides)
+                                      .Lathe({{0, 0}, {0.045f, 0.18f}}, Colors::White)
+                                      .Lathe({{Radius, 0.42f}, {Radius, 0.96f}, {0.07f, 1}, {0, 1}}, Colors::White)
+                                      .Build());
     /// The sharpened wood and a white band.
     MeshPtr Trim = MeshBuilder()
                        .Sides(Sides)
