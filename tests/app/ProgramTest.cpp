@@ -51,7 +51,7 @@ TEST(Program, HelpAndVersionNeedNoDisplay) {
 
 TEST(Program, SavesInTheDefaultFolderAndQuitsCleanlyOnASignal) {
     const TempFolder folder;
-    const ShellResult result = RunShell(folder, "SDL_VIDEODRIVER=offscreen orvanel & game=$!; "
+    const ShellResult result = RunShell(folder, "SDL_VIDEODRIVER=offscreen timeout 60 orvanel & game=$!; "
                                                 "until grep -qs level_started orvanel/analytics.jsonl; "
                                                 "do kill -0 $game || exit 9; sleep 0.05; done; "
                                                 "kill -TERM $game; wait $game");
