@@ -8,7 +8,9 @@
 #include "core/config/Config.h"
 #include "core/debug/DebugOptionsCustomization.h"
 #include "core/levels/Level.h"
-#include "machines/Machine.h"
+#include "machines/arms/KinematicsManager.h"
+#include "machines/circle/RotationManager.h"
+#include "machines/particles/Rotation2DManager.h"
 #include "platform/base/Log.h"
 
 #include "platform/scene/Input.h"
@@ -85,7 +87,8 @@ void GameManager::OnRemoteConfigReady() {
 }
 
 Machine* GameManager::MachineOf(Orvanel::Maps map) const {
-    return Maps[IndexOf(map)] ? Maps[IndexOf(map)]->Get<Machine>() : nullptr;
+    const std::array<Machine*, MapCount> machines = {RotationManager, KinematicsManager, Rotation2DManager};
+    return machines.at(IndexOf(map));
 }
 
 Machine* GameManager::ActiveMachine() const {

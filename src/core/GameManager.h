@@ -115,7 +115,7 @@ private:
     Handle<Level> m_CurrentLevel;
     Orvanel::GameState m_GameState = Orvanel::GameState::Playing;
     int m_CoinCount = 0;
-    float m_LevelTimer = 0;
+    double m_LevelTimer = 0;
     int m_ScreenShotIndex = 0;
     bool m_FirstUpdate = true;
 };

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/GameScene.h"
+#include "scenes/samples/PoolSample.h"
 
 #include <array>
 
@@ -22,6 +23,7 @@ void BuildIntroScene() {
 constexpr std::array AllScenes = {
     SceneEntry{"Intro", BuildIntroScene},
     SceneEntry{Intro::PlaySceneName, BuildGameScene},
+    SceneEntry{"Pool", BuildPoolSample},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "core/levels/LevelTemplates.h"
 
 #include "core/Registry.h"
-#include "core/config/RemoteRecords.h"
 #include "core/utilities/Extensions.h"
 
 #include <fmt/core.h>

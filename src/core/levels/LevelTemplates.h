@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/config/RemoteRecords.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 namespace Orvanel {
 
 class Level;
-struct LevelData;
+
 
 /// Which level templates the game has and how they recur.
 struct LevelInfo {

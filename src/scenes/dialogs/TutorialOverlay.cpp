@@ -56,9 +56,9 @@ SceneObject& BuildPointingHint(TutorialManager& tutorial, std::string name, Scen
 
 } // namespace
 
-void BuildTutorial(SceneObject& parent) {
-    const Handle<SceneObject> sell = parent.Find("sell");
-    const Handle<SceneObject> drawTypes = parent.Find("draw-types");
+void BuildTutorial(SceneObject& parent, const SceneObject& controls) {
+    const Handle<SceneObject> sell = controls.Find("sell");
+    const Handle<SceneObject> drawTypes = controls.Find("draw-types");
 
     auto& tutorial = SceneObject::Create(TutorialManager::ObjectName).Add<TutorialManager>();
     tutorial.TutorialPanel = Kit::Group(parent, "tutorial", Place::Fill());

@@ -4,8 +4,8 @@ namespace Orvanel {
 
 class SceneObject;
 
-/// Builds the tutorial's hints over `parent`, in which it finds the first map's "sell" and "draw-types" buttons. No
-/// hint takes the pointer.
-void BuildTutorial(SceneObject& parent);
+/// Builds the hints under `parent`, pointing at the first "sell" and "draw-types" among the controls. No hint takes the
+/// pointer.
+void BuildTutorial(SceneObject& parent, const SceneObject& controls);
 
 } // namespace Orvanel

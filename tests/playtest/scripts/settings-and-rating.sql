@@ -1,0 +1,1 @@
+INSERT INTO prefs VALUES ('TimeSpentInAppKey', 11);

@@ -1,0 +1,1 @@
+INSERT INTO prefs VALUES ('CoinCountKey', 1000);
