@@ -2,6 +2,7 @@
 
 #include "app/BuildSettingsFile.h"
 #include "platform/base/Strings.h"
+#include "scenes/SceneList.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -39,7 +40,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         [this](const std::string& value) { m_Options.RemoteConfig = value; });
     Add("--size", "WxH", "The window's size in pixels (default: 540x960)",
         [this](const std::string& value) { m_Options.Size = ParseSize(value); });
-    Add("--scene", "NAME", "The scene to start in (default: the intro)",
+    Add("--scene", "NAME", "The scene to start in: " + Join(SceneNames(), '|'),
         [this](const std::string& value) { m_Options.Scene = value; });
     m_Parser->App.add_flag("--debug", m_Options.Debug, "Show the debug console and let keys reach the game");
     m_Parser->App.set_version_flag("--version", [] { return "Orvanel " + LoadBuildSettings().Version; });

@@ -29,8 +29,9 @@ bool DataFolder::Exists(std::string_view name) const {
 std::optional<std::vector<std::uint8_t>> DataFolder::Read(std::string_view name) const {
     const std::string path = PathOf(name);
     try {
-        if (!fs::is_regular_file(path))
+        if (!fs::is_regular_file(path)) {
             return std::nullopt;
+        }
         const std::string content = OpenFile(path, O_RDONLY).ReadAll(LargestFile);
         return std::vector<std::uint8_t>(content.begin(), content.end());
     } catch (const std::system_error& failure) {
@@ -43,8 +44,9 @@ std::optional<FileStamp> DataFolder::Stamp(std::string_view name) const {
     const fs::path path = PathOf(name);
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
+    if (error) {
         return std::nullopt;
+    }
     return FileStamp{size, fs::last_write_time(path, error).time_since_epoch().count()};
 }
 
@@ -52,8 +54,9 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(PathOf(folder), error), end; entry != end; entry.increment(error)) {
-        if (entry->is_regular_file(error))
+        if (entry->is_regular_file(error)) {
             names.push_back(entry->path().filename());
+        }
     }
     std::ranges::sort(names);
     return names;
@@ -62,8 +65,9 @@ std::vector<std::string> DataFolder::List(std::string_view folder) const {
 bool DataFolder::CreateFolder(std::string_view folder) const {
     std::error_code error;
     fs::create_directories(PathOf(folder), error);
-    if (error)
+    if (error) {
         Log::Error("Cannot create {}: {}", PathOf(folder), error.message());
+    }
     return !error;
 }
 
@@ -88,8 +92,9 @@ bool DataFolder::Write(std::string_view name, std::span<const std::uint8_t> byte
 bool DataFolder::Delete(std::string_view name) const {
     std::error_code error;
     fs::remove(PathOf(name), error);
-    if (error)
+    if (error) {
         Log::Error("Cannot delete {}: {}", PathOf(name), error.message());
+    }
     return !error;
 }
 

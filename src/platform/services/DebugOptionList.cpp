@@ -8,10 +8,11 @@ namespace Orvanel {
 
 void DebugOptionList::Add(DebugOption option) {
     const auto existing = std::ranges::find(m_Options, option.Name, &DebugOption::Name);
-    if (existing != m_Options.end())
+    if (existing != m_Options.end()) {
         *existing = std::move(option);
-    else
+    } else {
         m_Options.push_back(std::move(option));
+    }
 }
 
 void DebugOptionList::SetRange(const std::string& name, double min, double max) {
@@ -29,8 +30,9 @@ std::optional<DebugOption::Bounds> DebugOptionList::RangeOf(const DebugOption& o
 }
 
 void DebugOptionList::Write(const DebugOption& option, int value) const {
-    if (const auto range = RangeOf(option))
+    if (const auto range = RangeOf(option)) {
         value = Truncate(std::max(range->Min, std::min<double>(value, range->Max)));
+    }
     option.Write(value);
 }
 

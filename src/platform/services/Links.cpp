@@ -5,10 +5,11 @@
 namespace Orvanel {
 
 void Links::Open(const std::string& url) {
-    if (url.empty())
+    if (url.empty()) {
         Log::Warning("This link is not set in build-settings.json, so nothing is opened.");
-    else
+    } else {
         Launch(url);
+    }
 }
 
 void Links::Launch(const std::string& url) {

@@ -24,8 +24,9 @@ constexpr mode_t NewFileMode = 0666;
 
 OpenFile::OpenFile(const std::string& path, int flags)
     : m_Descriptor(::open(path.c_str(), flags | O_CLOEXEC, NewFileMode)) {
-    if (m_Descriptor < 0)
+    if (m_Descriptor < 0) {
         Fail();
+    }
 }
 
 OpenFile::~OpenFile() {
@@ -34,8 +35,9 @@ OpenFile::~OpenFile() {
 
 std::size_t OpenFile::Size() const {
     struct stat status {};
-    if (::fstat(m_Descriptor, &status) != 0)
+    if (::fstat(m_Descriptor, &status) != 0) {
         Fail();
+    }
     return static_cast<std::size_t>(status.st_size);
 }
 
@@ -43,12 +45,14 @@ std::string OpenFile::ReadAll(std::size_t limit) {
     std::string content;
     std::array<char, 16384> block;
     while (const ssize_t count = ::read(m_Descriptor, block.data(), block.size())) {
-        if (count > 0)
+        if (count > 0) {
             content.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             Fail();
-        if (content.size() > limit)
+        }
+        if (content.size() > limit) {
             Fail(EFBIG);
+        }
     }
     return content;
 }
@@ -67,15 +71,18 @@ void OpenFile::Append(std::span<const std::byte> bytes) {
 }
 
 void OpenFile::Sync() {
-    if (::fsync(m_Descriptor) != 0)
+    if (::fsync(m_Descriptor) != 0) {
         Fail();
+    }
 }
 
 bool OpenFile::TryLock() {
-    if (::flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0)
+    if (::flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0) {
         return true;
-    if (errno != EWOULDBLOCK)
+    }
+    if (errno != EWOULDBLOCK) {
         Fail();
+    }
     return false;
 }
 

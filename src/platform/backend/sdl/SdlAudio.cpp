@@ -31,20 +31,24 @@ public:
 
 private:
     void Start(const SDL_AudioSpec& format, const std::vector<Uint8>& samples) {
-        if (!m_Subsystem)
+        if (!m_Subsystem) {
             m_Subsystem.emplace(SDL_INIT_AUDIO);
+        }
         Stop();
-        if (m_Subsystem->IsRunning())
+        if (m_Subsystem->IsRunning()) {
             m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-        if (m_Device == 0)
+        }
+        if (m_Device == 0) {
             return;
+        }
         SDL_QueueAudio(m_Device, samples.data(), static_cast<Uint32>(samples.size()));
         SDL_PauseAudioDevice(m_Device, 0);
     }
 
     void Stop() {
-        if (m_Device != 0)
+        if (m_Device != 0) {
             SDL_CloseAudioDevice(m_Device);
+        }
         m_Device = 0;
     }
 

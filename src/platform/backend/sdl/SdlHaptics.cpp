@@ -26,8 +26,9 @@ Rumble RumbleOf(HapticPreset preset) {
 class SdlHaptics final : public Haptics {
 public:
     void Play(HapticPreset preset) override {
-        if (!m_Subsystem)
+        if (!m_Subsystem) {
             FindDevice();
+        }
         if (m_Device) {
             const Rumble rumble = RumbleOf(preset);
             SDL_HapticRumblePlay(m_Device.get(), rumble.Strength, rumble.Milliseconds);
@@ -36,12 +37,14 @@ public:
 
 private:
     void FindDevice() {
-        if (!m_Subsystem.emplace(SDL_INIT_HAPTIC).IsRunning())
+        if (!m_Subsystem.emplace(SDL_INIT_HAPTIC).IsRunning()) {
             return;
+        }
         for (int index = 0; index < SDL_NumHaptics() && !m_Device; ++index) {
             m_Device.reset(SDL_HapticOpen(index));
-            if (m_Device && SDL_HapticRumbleInit(m_Device.get()) != 0)
+            if (m_Device && SDL_HapticRumbleInit(m_Device.get()) != 0) {
                 m_Device.reset();
+            }
         }
     }
 

@@ -9,8 +9,9 @@ namespace {
 
 class SdlLinks final : public Links {
     void Launch(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0)
+        if (SDL_OpenURL(url.c_str()) != 0) {
             Log::Error("Cannot open {}: {}", url, SDL_GetError());
+        }
     }
 };
 

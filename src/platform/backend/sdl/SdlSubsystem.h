@@ -11,8 +11,9 @@ public:
     SdlSubsystem(const SdlSubsystem&) = delete;
     SdlSubsystem& operator=(const SdlSubsystem&) = delete;
     ~SdlSubsystem() {
-        if (m_Running)
+        if (m_Running) {
             SDL_QuitSubSystem(m_Flag);
+        }
     }
 
     bool IsRunning() const { return m_Running; }

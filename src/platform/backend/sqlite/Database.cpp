@@ -8,12 +8,15 @@ namespace {
 constexpr int PrimaryCodeMask = 0xff;
 
 int Bind(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
-    if (const auto* integer = std::get_if<std::int64_t>(&value))
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
         return sqlite3_bind_int64(statement, index, *integer);
-    if (const auto* real = std::get_if<double>(&value))
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
         return sqlite3_bind_double(statement, index, *real);
-    if (const auto* text = std::get_if<std::string>(&value))
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
         return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
     return sqlite3_bind_null(statement, index);
 }
 
@@ -57,15 +60,17 @@ std::vector<Database::Row> Database::Run(const char* sql, std::span<const Prefer
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
-    for (int index = 0; const PreferenceValue& argument : arguments)
+    for (int index = 0; const PreferenceValue& argument : arguments) {
         Check(Bind(statement, ++index, argument));
+    }
 
     std::vector<Row> rows;
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             row.push_back(ValueAt(statement, column));
+        }
     }
     Check(code);
     return rows;
@@ -96,8 +101,9 @@ bool Database::IsReadOnly() const {
 }
 
 void Database::Check(int code) const {
-    if (code != SQLITE_OK && code != SQLITE_DONE)
+    if (code != SQLITE_OK && code != SQLITE_DONE) {
         throw DatabaseError(code, sqlite3_errmsg(m_Connection.get()));
+    }
 }
 
 } // namespace Orvanel

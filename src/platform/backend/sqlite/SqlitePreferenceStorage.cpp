@@ -18,12 +18,14 @@ constexpr const char* RecoveringSuffix = ".recovering";
 /// Returns the new path. The log goes along, since it holds the newest values.
 std::string MoveAside(const std::string& path) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = path + ".damaged-" + std::to_string(number);
+    }
     fs::rename(path, aside);
     for (const char* suffix : {"-wal", "-journal"}) {
-        if (fs::exists(path + suffix))
+        if (fs::exists(path + suffix)) {
             fs::rename(path + suffix, aside + suffix);
+        }
     }
     return aside;
 }
@@ -38,8 +40,9 @@ PreferenceValues SqlitePreferenceStorage::Load() {
             return std::move(*values);
         }
     }
-    if (fs::exists(m_Path + RecoveringSuffix))
+    if (fs::exists(m_Path + RecoveringSuffix)) {
         m_InitialValues = ReadBackup();
+    }
     try {
         CreateSave();
     } catch (const std::exception& failure) {
@@ -49,8 +52,9 @@ PreferenceValues SqlitePreferenceStorage::Load() {
 }
 
 void SqlitePreferenceStorage::Commit(const PreferenceChanges& changes) {
-    if (!m_File)
+    if (!m_File) {
         CreateSave();
+    }
     m_File->Write(changes);
 }
 
@@ -59,8 +63,9 @@ std::optional<PreferenceValues> SqlitePreferenceStorage::ReadSave() {
         return m_File.emplace(m_Path).Read();
     } catch (const DatabaseError& failure) {
         m_File.reset();
-        if (!failure.IsDamage())
+        if (!failure.IsDamage()) {
             throw;
+        }
         OpenFile(m_Path + RecoveringSuffix, O_WRONLY | O_CREAT).Sync();
         const std::string aside = MoveAside(m_Path);
         Log::Error("The saved game {} is damaged ({}) and was moved to {}", m_Path, failure.what(), aside);
@@ -79,8 +84,9 @@ PreferenceValues SqlitePreferenceStorage::ReadBackup() const {
         Log::Warning("The game goes on from the copy {}", backup);
         return values;
     } catch (const DatabaseError& failure) {
-        if (!failure.IsDamage())
+        if (!failure.IsDamage()) {
             throw;
+        }
         Log::Error("The copy is damaged too and was moved to {}; the game starts afresh.", MoveAside(backup));
         return {};
     }

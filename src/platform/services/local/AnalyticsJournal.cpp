@@ -17,8 +17,9 @@ AnalyticsJournal::AnalyticsJournal(std::string path, std::size_t sizeLimit)
 
 void AnalyticsJournal::Record(std::string_view service, std::string_view name, const AnalyticsParameters& parameters) {
     Json params = Json::object();
-    for (const AnalyticsParameter& parameter : parameters)
+    for (const AnalyticsParameter& parameter : parameters) {
         std::visit([&](const auto& value) { params[parameter.Name] = value; }, parameter.Value);
+    }
     const Json event = {{"service", service}, {"name", name}, {"params", std::move(params)}};
 
     try {
@@ -26,14 +27,16 @@ void AnalyticsJournal::Record(std::string_view service, std::string_view name, c
         m_Failing = false;
     } catch (const std::system_error& failure) {
         m_File.reset();
-        if (!std::exchange(m_Failing, true))
+        if (!std::exchange(m_Failing, true)) {
             Log::Warning("Cannot record analytics in {}: {}", m_Path, failure.code().message());
+        }
     }
 }
 
 void AnalyticsJournal::Append(const std::string& line) {
-    if (!m_File)
+    if (!m_File) {
         Open();
+    }
     if (m_File->Size() + line.size() > m_SizeLimit) {
         std::filesystem::rename(m_Path, m_Path + ".1");
         Open();

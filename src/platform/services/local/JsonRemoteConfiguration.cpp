@@ -43,16 +43,19 @@ std::string WithoutOverflows(std::string_view json) {
 }
 
 std::optional<std::string> TextOf(const Json& value) {
-    if (value.is_string())
+    if (value.is_string()) {
         return value.get<std::string>();
+    }
     if (value.is_number_float()) {
         // JSON has one kind of number: 1e5 and 100000.0 are the integer 100000.
         const double number = value.get<double>();
-        if (const int whole = Truncate(number); whole == number)
+        if (const int whole = Truncate(number); whole == number) {
             return std::to_string(whole);
+        }
     }
-    if (value.is_number() || value.is_object())
+    if (value.is_number() || value.is_object()) {
         return value.dump();
+    }
     return std::nullopt;
 }
 
@@ -70,14 +73,16 @@ JsonRemoteConfiguration JsonRemoteConfiguration::FromFile(const std::string& pat
 JsonRemoteConfiguration::JsonRemoteConfiguration(std::string_view json) {
     const auto keepShallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= DeepestNesting; };
     const Json document = Json::parse(WithoutOverflows(json), keepShallow);
-    if (!document.is_object())
+    if (!document.is_object()) {
         throw std::runtime_error("it is not a JSON object");
+    }
 
     for (const auto& [key, value] : document.items()) {
-        if (auto text = TextOf(value))
+        if (auto text = TextOf(value)) {
             m_Values[key] = std::move(*text);
-        else
+        } else {
             Log::Warning("The remote value \"{}\" is neither a number nor a text, and counts as absent.", key);
+        }
     }
 }
 

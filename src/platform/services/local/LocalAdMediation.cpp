@@ -17,15 +17,17 @@ std::optional<VideoMode> ParseVideoMode(std::string_view name) {
                                                                 {"failed", VideoMode::Failed},
                                                                 {"unavailable", VideoMode::Unavailable}};
     for (const auto& [modeName, mode] : Modes) {
-        if (modeName == name)
+        if (modeName == name) {
             return mode;
+        }
     }
     return std::nullopt;
 }
 
 void LocalAdMediation::Init(std::string_view) {
-    if (!m_Initialized && m_FramesUntilInitialized == 0)
+    if (!m_Initialized && m_FramesUntilInitialized == 0) {
         m_FramesUntilInitialized = StartUpFrames;
+    }
 }
 
 bool LocalAdMediation::IsRewardedVideoAvailable() const {
@@ -33,14 +35,15 @@ bool LocalAdMediation::IsRewardedVideoAvailable() const {
 }
 
 void LocalAdMediation::ShowRewardedVideo() {
-    if (!IsRewardedVideoAvailable() || IsPlaying() || m_Mode == VideoMode::Failed)
+    if (!IsRewardedVideoAvailable() || IsPlaying() || m_Mode == VideoMode::Failed) {
         m_Results.push_back(RewardedVideoResult::Failed);
-    else if (m_Mode == VideoMode::Skipped)
+    } else if (m_Mode == VideoMode::Skipped) {
         m_Results.push_back(RewardedVideoResult::Skipped);
-    else if (m_Mode == VideoMode::Finished)
+    } else if (m_Mode == VideoMode::Finished) {
         m_Results.push_back(RewardedVideoResult::Finished);
-    else
+    } else {
         m_SecondsLeft = VideoSeconds;
+    }
 }
 
 void LocalAdMediation::Update(float seconds) {
@@ -48,15 +51,18 @@ void LocalAdMediation::Update(float seconds) {
         m_Initialized = true;
         Initialized.Raise();
     }
-    if (m_SecondsLeft && (*m_SecondsLeft -= seconds) <= 0.0f)
+    if (m_SecondsLeft && (*m_SecondsLeft -= seconds) <= 0.0f) {
         EndPlaying(RewardedVideoResult::Finished);
-    for (const RewardedVideoResult result : std::exchange(m_Results, {}))
+    }
+    for (const RewardedVideoResult result : std::exchange(m_Results, {})) {
         Deliver(result);
+    }
 }
 
 void LocalAdMediation::Skip() {
-    if (IsPlaying())
+    if (IsPlaying()) {
         EndPlaying(RewardedVideoResult::Skipped);
+    }
 }
 
 void LocalAdMediation::EndPlaying(RewardedVideoResult result) {

@@ -24,8 +24,9 @@ public:
     void SetCrashReporterUserId(std::string_view id) override { m_CrashReporterUserId = id; }
 
     void LogEvent(std::string_view name, const AnalyticsParameters& parameters) override {
-        if (m_Collecting)
+        if (m_Collecting) {
             m_Journal->Record("backend", name, parameters);
+        }
     }
 
 private:

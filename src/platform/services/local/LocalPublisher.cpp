@@ -21,8 +21,9 @@ LocalPublisher::LocalPublisher(std::shared_ptr<AnalyticsJournal> journal, JsonRe
     : m_Journal(std::move(journal)), m_Configuration(std::move(configuration)), m_UserId(std::move(userId)) {}
 
 std::string LocalPublisher::StoredUserId(const DataFolder& files) {
-    if (const auto stored = files.Read(UserIdFile); stored && stored->size() == UserIdLength)
+    if (const auto stored = files.Read(UserIdFile); stored && stored->size() == UserIdLength) {
         return {stored->begin(), stored->end()};
+    }
 
     // Not the game's random source: a seed must play the same on the first run as on the second.
     std::random_device device;

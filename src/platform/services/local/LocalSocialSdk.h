@@ -25,8 +25,9 @@ public:
     void LogAppEvent(std::string_view name, std::optional<float> value,
                      const AnalyticsParameters& parameters) override {
         AnalyticsParameters all;
-        if (value)
+        if (value) {
             all.push_back({"value", *value});
+        }
         all.insert(all.end(), parameters.begin(), parameters.end());
         m_Journal->Record("social", name, all);
     }
