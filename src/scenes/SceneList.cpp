@@ -5,6 +5,7 @@
 #include "platform/scene/Scenes.h"
 #include "scenes/GameScene.h"
 #include "scenes/samples/PoolSample.h"
+#include "scenes/samples/PrototypeSamples.h"
 
 #include <array>
 
@@ -23,6 +24,13 @@ void BuildIntroScene() {
 constexpr std::array AllScenes = {
     SceneEntry{"Intro", BuildIntroScene},
     SceneEntry{Intro::PlaySceneName, BuildGameScene},
+    SceneEntry{"CircleRotator", BuildCircleRotatorSample},
+    SceneEntry{"PolygonStamp", BuildPolygonStampSample},
+    SceneEntry{"FreeArm", BuildFreeArmSample},
+    SceneEntry{"Attractor", BuildAttractorSample},
+    SceneEntry{"Lorenz", BuildLorenzSample},
+    SceneEntry{"Obstacles", BuildObstaclesSample},
+    SceneEntry{"UiUtilities", BuildUiUtilitiesSample},
     SceneEntry{"Pool", BuildPoolSample},
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// Scenes for the pieces that the game itself does not use. `--scene NAME` opens one.
+namespace Orvanel {
+
+void BuildCircleRotatorSample();
+void BuildPolygonStampSample();
+void BuildFreeArmSample();
+void BuildAttractorSample();
+void BuildLorenzSample();
+void BuildObstaclesSample();
+void BuildUiUtilitiesSample();
+
+} // namespace Orvanel
