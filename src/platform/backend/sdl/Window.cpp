@@ -41,6 +41,14 @@ void StartOffscreenVideo() {
     SDL_GL_LoadLibrary(nullptr);
 }
 
+/// Where there can be no Wayland session, looking for one prints a complaint of its own that would mislead the player.
+void SkipAbsentWayland() {
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    if (!SDL_getenv("WAYLAND_DISPLAY") && !(runtimeDir && *runtimeDir == '/')) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    }
+}
+
 /// Without a display SDL falls back on these, and the game would run where nobody sees it.
 bool IsInvisible(const std::string& driver) {
     return driver == "offscreen" || driver == "dummy";
@@ -58,6 +66,10 @@ Window::Window(const WindowOptions& options) {
     if (options.Offscreen)
         StartOffscreenVideo();
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasChosen) {
+        SkipAbsentWayland();
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     m_Parts = std::make_unique<Parts>();
     if (!m_Parts->Video.IsRunning() || (!driverWasChosen && IsInvisible(SDL_GetCurrentVideoDriver())))
         throw StartupError("There is no display to show the game on: start it from a desktop session.");
