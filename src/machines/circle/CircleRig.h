@@ -21,7 +21,7 @@ struct CircleStep {
     Handle<SceneObject> Trochel;
     float TrochelRadius = 0;
     Handle<PaintCanvas> PaintableTexture;
-    /// The angles of the income points, in degrees.
+    /// The angles of the income points, in degrees. One that a physics step hits exactly would tick a third time.
     std::vector<float> IncomePoints;
     /// The size of the pens' models.
     float PenScale = 1;

@@ -50,8 +50,6 @@ TEST(CircleEarnings, RateFollowsPensPointsAndRemoteTunables) {
 
 TEST(CircleEarnings, EveryPassageTicksTwiceAndThePointShowsTheAmount) {
     TestGame game(Veteran({{"PenCountKey", 7}, {"IncomeCountKey", 2}, {"ScaleCountKey", 1}}));
-    // Put the steps between whole angles: a step that lands exactly on a point is a third tick.
-    Circle().Rig.Turn(0.004f);
     EXPECT_EQ(TicksWithin(game, 6), (std::vector<Tick>{{0, 7, 3}, {0, 7, 3}, {1, 7, 3}, {1, 7, 3}}));
 
     Grant(PopUpType::Income);

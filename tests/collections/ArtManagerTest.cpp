@@ -1,0 +1,120 @@
+#include "collections/ArtManager.h"
+
+#include "core/Registry.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Png.h"
+#include "platform/scene/SceneObject.h"
+#include "support/TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvanel {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+std::string Picture() {
+    return *Png::Encode(Bitmap(4, 4));
+}
+
+TestGameOptions WithArtHouse(PreferenceValues saved, Files files = {}) {
+    saved.emplace("TutorialFinishedKey", 1);
+    return {.Saved = std::move(saved),
+            .RemoteConfig = R"({"v1.5_useArtHouseButton": 1, "v1.3_popUpEnabled": 0})",
+            .Prepare = [files](Services& services) {
+                for (const auto& [name, bytes] : files)
+                    ASSERT_TRUE(services.Files->Write(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+            }};
+}
+
+TEST(ArtManager, APhotoShowsTheDrawingCentredOnItsGround) {
+    TestGame game(WithArtHouse({{"PenCountKey", 4}}));
+    game.Wait(18);
+    ArtManager::Instance()->TakePhoto(120);
+    game.Frames(1);
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "1;0;0;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-0-120;");
+
+    const std::vector<std::uint8_t> file = game.Files().Read("Saved/Trochel_0.png").value();
+    EXPECT_EQ(file.at(24), 16) << "bits a channel";
+    EXPECT_EQ(file.at(25), 6) << "RGBA";
+    const Bitmap photo = Png::Decode(std::string(file.begin(), file.end())).value();
+    Box2 drawn{Vec2(1), Vec2(0)};
+    for (int y = 0; y < photo.Height(); ++y) {
+        for (int x = 0; x < photo.Width(); ++x) {
+            const Vec2 place = Vec2(x, y) / Vec2(photo.Width(), photo.Height());
+            if (photo.At(x, y) != photo.At(0, 0))
+                drawn = {glm::min(drawn.Min, place), glm::max(drawn.Max, place)};
+        }
+    }
+    EXPECT_LT(glm::distance(drawn.Center(), Vec2(0.5f)), 0.01f);
+    EXPECT_NEAR(drawn.Size().x, 0.92f, 0.06f);
+    EXPECT_NEAR(drawn.Size().y, 0.92f, 0.06f);
+}
+
+TEST(ArtManager, NumbersFillGapsUntilTheGalleryIsFull) {
+    TestGame game(WithArtHouse({{"SoldArtSlotCountKey", "4;1;1"}},
+                               {{"Saved/Trochel_0.png", Picture()}, {"Saved/Trochel_2.png", Picture()}}));
+    for (const int price : {10, 20, 30})
+        ArtManager::Instance()->TakePhoto(price);
+    game.Frames(1);
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "4;0;0;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-1-10;0-3-20;");
+    EXPECT_EQ(game.Files().List("Saved").size(), 4u);
+}
+
+TEST(ArtManager, StartBringsCountsAndPricesInLineWithTheReadableFiles) {
+    const Files files{{"Saved/Trochel_0.png", Picture().substr(0, 40)},
+                      {"Saved/Kinematics_0.png", Picture()},
+                      {"Saved/Kinematics_5.png", Picture()},
+                      {"Saved/Kinematics_05.png", Picture()},
+                      {"Saved/notes", "x"}};
+    TestGame game(WithArtHouse(
+        {{"SoldArtPieceCountKey", "1;x;7;9"}, {"SoldArtPiecePriceKey", "0-0-120;junk;1-5;1-0-80;2-0-x;2-1-60;9-0-1;"}},
+        files));
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "0;2;0;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "1-0-80;");
+    EXPECT_EQ(ArtManager::Instance()->PhotoNumbers(Maps::Kinematics), (std::vector{0, 5}));
+    EXPECT_EQ(game.Files().List("Saved").size(), files.size());
+
+    // The broken file no longer blocks the map's only slot.
+    ArtManager::Instance()->TakePhoto(7);
+    EXPECT_EQ(ArtManager::Instance()->GetPhotoPrice({Maps::Trochel, 0}), 7);
+}
+
+TEST(ArtManager, ASalePaysWhenItsPhotoCannotBeWrittenOrIsNotWanted) {
+    const std::vector<std::pair<TestGameOptions, int>> cases{
+        {WithArtHouse({}, {{"Saved", "a file in the folder's way"}}), 1},
+        {{.Saved = {{"TutorialFinishedKey", 1}}, .RemoteConfig = "{}"}, 0}};
+    for (const auto& [options, complaints] : cases) {
+        TestGame game(options);
+        game.Wait(8);
+        game.Tap("sell");
+        EXPECT_GT(game.SavedInt("CoinCountKey"), 0);
+        EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "0;0;0;");
+        EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "");
+        EXPECT_TRUE(game.Files().List("Saved").empty());
+        EXPECT_EQ(game.CountLogged("could not be saved"), complaints);
+    }
+}
+
+TEST(ArtManager, FramesTheActiveMap) {
+    TestGame game(WithArtHouse({}));
+    ArtManager& store = *ArtManager::Instance();
+    const auto sizeOn = [&store](Maps map) {
+        Registry::ActiveMapIndex.Set(IndexOf(map));
+        store.OnMapChanged();
+        return store.RenderCamera->OrthographicSize;
+    };
+    Registry::Rotating2DMapParticleScale.Set(1.5f);
+    EXPECT_FLOAT_EQ(sizeOn(Maps::Rotating2D), 0.7f);
+    EXPECT_FLOAT_EQ(store.RenderCamera->Object().Position().z, 1.4f);
+    Registry::ArmCount.Set(3);
+    EXPECT_FLOAT_EQ(sizeOn(Maps::Kinematics), 32);
+    Registry::ScaleCount.Set(12);
+    EXPECT_FLOAT_EQ(sizeOn(Maps::Trochel), 2.7f);
+    EXPECT_FLOAT_EQ(store.RenderCamera->Object().Position().z, 0);
+}
+
+} // namespace
+} // namespace Orvanel
