@@ -14,6 +14,7 @@ void ShopPanelElement::Load(Orvanel::ShopItem& item) {
     m_ShopItem = &item;
     Refresh();
     BonusText->SetText(fmt::format("{0}%", item.BonusPercentage));
+    CombineMark->Object().SetActive(item.ItemCategory == ShopItemCategory::CategoryCombine);
     SetEnableBorder(false);
 }
 

@@ -19,6 +19,8 @@ public:
     Handle<Image> Preview;
     Handle<Image> Qm;
     Handle<Image> BonusShape;
+    /// Sets apart the items of the combined category, which every tab shows.
+    Handle<Image> CombineMark;
     /// Marks the selection, and sweeps over the page during an unlock.
     Handle<Image> Border;
     Handle<Text> BonusText;

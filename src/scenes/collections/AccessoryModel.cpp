@@ -10,11 +10,13 @@ namespace {
 
 using Shape = std::function<void(MeshBuilder&)>;
 
+/// The studio light comes from above, and an accessory is seen from the front.
+constexpr Color Spotlit{1.16f, 1.16f, 1.16f};
 constexpr float Gloss = 0.45f;
 constexpr int StarPoints = 5;
 // Round shapes have fewer sides the smaller they are.
-constexpr int LargeSides = 20;
-constexpr int SmallSides = 8;
+constexpr int LargeSides = 24;
+constexpr int SmallSides = 10;
 constexpr float SidesPerUnit = 60;
 
 int SidesFor(float radius) {
@@ -90,12 +92,12 @@ AccessoryModel::AccessoryModel(const DataNode& parts) {
 }
 
 void AccessoryModel::Furnish(SceneObject& object) {
-    object.Add<MeshRenderer>(Mesh(), Material::Lit(Colors::White, Gloss));
+    object.Add<MeshRenderer>(Mesh(), Material::Lit(Spotlit, Gloss));
 }
 
 Sprite AccessoryModel::Icon() {
     if (!m_Icon) {
-        m_Icon = DrawModelIcon(Mesh(), Material::Lit(Colors::White, Gloss));
+        m_Icon = DrawModelIcon(Mesh(), Material::Lit(Spotlit, Gloss));
     }
     return m_Icon;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color FrameWood = Color::Hex(0xe8b45e);
 constexpr Color Mount = Color::Hex(0xfff6e4);
-constexpr float WainscotHeight = 150;
+constexpr float WainscotHeight = 120;
 
 Sprite Art(const std::string& name) {
     return Sprite::Load("gallery/" + name);
@@ -31,7 +31,7 @@ Image& BuildWall(SceneObject& body) {
 
     // Frame and picture are both square and keep their proportions, so they fit each other on any screen.
     SceneObject& frame =
-        Kit::Picture(body, "frame", Place::Fill({60, PageSheet::Height + 10, 60, 30}), Art("frame")).Object();
+        Kit::Picture(body, "frame", Place::Fill({60, PageSheet::Height + 60, 60, 20}), Art("frame")).Object();
     return Kit::Picture(frame, "preview", Place::Span(Vec2(0.17f), Vec2(0.83f)), {});
 }
 
@@ -96,7 +96,7 @@ void BuildEmptySlotHint(const PageSheet& sheet, ArtHouseManager& gallery) {
 
 ArtHousePanel& BuildArtHouseScreen(SceneObject& canvas, ArtHouseManager& gallery) {
     const Kit::SideScreenParts screen =
-        Kit::SideScreen(canvas, "art-house-screen", {"Art House", Icons::Gallery(), Tone::Teal, Colors::Transparent});
+        CollectionScreen(canvas, "art-house-screen", "Art house", Icons::Gallery(), Tone::Teal);
     auto& panel = screen.Root.Add<ArtHousePanel>();
     screen.Close.Clicked.Subscribe(&panel, &ArtHousePanel::ExitClick);
 

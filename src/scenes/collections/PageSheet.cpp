@@ -10,6 +10,7 @@ namespace Orvanel {
 namespace {
 
 constexpr float TabRowHeight = 128;
+// The art of a page, with a faint hollow for each cell, is drawn to these sizes.
 constexpr float CellSide = 184;
 constexpr float CellSpacing = 20;
 /// Room around the cells for their border and badges, which the view would clip.
@@ -27,6 +28,7 @@ void BuildView(SceneObject& view) {
 }
 
 void BuildPage(SceneObject& page) {
+    page.Add<Image>(Sprite::Load("gallery/page-hollows"));
     auto& grid = page.Add<GridLayout>();
     grid.CellSize = Vec2(CellSide);
     grid.Spacing = Vec2(CellSpacing);
@@ -45,6 +47,15 @@ void BuildDot(SceneObject& dot) {
 }
 
 } // namespace
+
+Kit::SideScreenParts CollectionScreen(SceneObject& parent, std::string name, std::string title, Sprite icon,
+                                      Tone tone) {
+    const Kit::SideScreenParts screen =
+        Kit::SideScreen(parent, std::move(name), {std::move(title), std::move(icon), tone, Colors::Transparent});
+    screen.Title.Object().Rect() = Place::Left({168, 4}, {296, 110});
+    screen.Title.Style = Theme::Title.Sized(Theme::LargeFont).Aligned(TextAlign::Left);
+    return screen;
+}
 
 PageSheet PageSheet::Build(SceneObject& parent) {
     // The card reaches past the screen's lower edge, so that only its upper corners are round.

@@ -11,6 +11,7 @@
 namespace Orvanel {
 namespace {
 
+constexpr Color RareGround = Color::Hex(0xffeab8);
 /// Washes the icon of a locked item out against its cell.
 constexpr Color LockedTint{0.82f, 0.8f, 0.95f, 0.6f};
 constexpr Vec2 SubTabSize{200, Theme::TouchSize};
@@ -22,6 +23,7 @@ void BuildCell(SceneObject& cell) {
     cell.Add<Image>(Surfaces::Rounded(30)).SetColor(Theme::Well);
     cell.Add<Button>().Clicked.Subscribe(&element, &ShopPanelElement::ItemClick);
 
+    element.CombineMark = Kit::Picture(cell, "rare", Place::Fill(), Surfaces::Rounded(30), RareGround);
     element.Item = Kit::Picture(cell, "owned", icon, {});
     element.Preview = Kit::Picture(cell, "locked", icon, {}, LockedTint);
     Kit::Icon(element.Preview->Object(), Place::BottomRight({-22, 24}, {48, 48}), Icons::Lock());
@@ -91,8 +93,7 @@ void BuildButtons(const PageSheet& sheet, ShopPanel& panel) {
 } // namespace
 
 ShopPanel& BuildShopScreen(SceneObject& canvas) {
-    const Kit::SideScreenParts screen =
-        Kit::SideScreen(canvas, "shop-screen", {"Shop", Icons::Shop(), Tone::Pink, Colors::Transparent});
+    const Kit::SideScreenParts screen = CollectionScreen(canvas, "shop-screen", "Shop", Icons::Shop(), Tone::Pink);
     auto& panel = screen.Root.Add<ShopPanel>();
     screen.Close.Clicked.Subscribe(&panel, &ShopPanel::ExitClick);
     SceneObject& stage = BuildStage(screen.Body, panel);

@@ -86,15 +86,24 @@ MeshRenderer& BuildStand(SceneObject& shop, SceneObject& turntable) {
                    Material::Lit());
 }
 
-/// Wedges in the x-z plane that fade out from the middle.
+/// Wedges in the x-z plane that fade out from the middle. Their sides are soft, too.
 Mesh Rays(float length) {
-    std::vector<MeshVertex> vertices{{Vec3(0), Axis::Up, Colors::White}};
+    constexpr float Period = FullTurn / RayCount;
+    constexpr float Seam = 3;
+    constexpr std::array<std::pair<float, float>, 4> Spokes{
+        {{0, 0}, {Seam, 1}, {Period / 2, 1}, {Period / 2 + Seam, 0}}};
+    std::vector<MeshVertex> vertices;
     std::vector<Mesh::Triangle> triangles;
-    for (std::uint32_t edge = 1; edge <= 2 * RayCount; ++edge) {
-        const float angle = FullTurn * (static_cast<float>(edge) + 0.5f) / (2 * RayCount);
-        vertices.push_back({PointOnCircle(angle, length), Axis::Up, Colors::White.WithAlpha(0)});
-        if (edge % 2 == 0) {
-            triangles.push_back({0, edge, edge - 1});
+    for (int ray = 0; ray < RayCount; ++ray) {
+        for (const auto& [angle, density] : Spokes) {
+            const Vec3 direction = PointOnCircle(Period * (static_cast<float>(ray) + 0.25f) + angle, 1);
+            const auto inner = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back({direction * 0.3f, Axis::Up, Colors::White.WithAlpha(density)});
+            vertices.push_back({direction * length, Axis::Up, Colors::White.WithAlpha(0)});
+            if (angle > 0) {
+                triangles.push_back({inner - 2, inner + 1, inner - 1});
+                triangles.push_back({inner - 2, inner, inner + 1});
+            }
         }
     }
     return {std::move(vertices), std::move(triangles)};
@@ -104,9 +113,9 @@ Mesh Rays(float length) {
 MeshRenderer& BuildBackdrop(SceneObject& shop) {
     const Placement behindModel{{0, -0.1f, 2.5f}, Upright};
     MeshBuilder light;
-    light.Sides(32).SoftDisc(0.8f, 1.5f, behindModel).Append(Rays(2.8f), behindModel);
+    light.Sides(32).SoftDisc(0.95f, 1.3f, behindModel).Append(Rays(2.8f), behindModel);
     const MaterialPtr glow = Material::Shadow();
-    glow->Color = Colors::White.WithAlpha(0.45f);
+    glow->Color = Colors::White.WithAlpha(0.4f);
     AddPart(shop, "glow", light, glow);
     return AddPart(shop, "backdrop", MeshBuilder().Quad({30, 30}, Colors::White, {{0, 0, 4}, Upright}),
                    Material::Backdrop(Colors::White, Colors::White));
@@ -118,7 +127,7 @@ VirtualCamera& BuildCamera(SceneObject& shop) {
     camera.LookAt = shop;
     camera.FollowOffset = {0, 1.75f, -5};
     camera.TrackedObjectOffset = {0, 0.36f, 0};
-    camera.Lens = {.FieldOfView = 23,
+    camera.Lens = {.FieldOfView = 24.5f,
                    .Far = 30,
                    .LayerMask = LayerHelper::Or({Layer::ShopPlatform}),
                    .TopInset = Theme::TitleBarHeight,
