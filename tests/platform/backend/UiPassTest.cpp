@@ -83,9 +83,9 @@ TEST_F(UiPassTest, ImagesAreFittedSlicedFilledAndClipped) {
     EXPECT_EQ(CountOf(White), 50 * 50);
 }
 
-TEST_F(UiPassTest, ABitmapStandsUpright) {
-    Bitmap photo(64, 64, Red);
-    std::fill_n(photo.Data(), 64 * 32, Blue);
+TEST_F(UiPassTest, AReducedBitmapStandsUprightInItsOwnColours) {
+    Bitmap photo(256, 256, Red);
+    std::fill_n(photo.Data(), 256 * 128, Blue);
     Box(Root, "photo", {0, 0}, {100, 100}).Add<Image>(Sprite::FromBitmap(std::make_shared<Bitmap>(photo)));
     Draw();
     EXPECT_EQ(At({0, 30}), Blue);
@@ -132,7 +132,7 @@ TEST_F(UiPassTest, LatinAndChineseHaveGlyphsOfTheirOwnAndSpriteTagsShowPictures)
 TEST_F(UiPassTest, PicturesThatComeAndGoDoNotPileUp) {
     SpriteTextures textures;
     const Sprite lasting = Marked();
-    for (int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < SpriteTextures::PageBudget + 4; ++frame) {
         textures.BeginFrame({540, 960});
         textures.RasterOf(lasting, 50);
         textures.RasterOf(Marked({}, frame + 1), 600);

@@ -23,12 +23,6 @@ void GlTexture::Update(int x, int y, int width, int height, const void* pixels, 
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void GlTexture::GenerateMipmaps() {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-}
-
 void GlTexture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, m_Texture.Name());

@@ -17,8 +17,6 @@ public:
     /// Replaces a rectangle. `rowLength` is the number of pixels from one source row to the next; 0 when tightly
     /// packed.
     void Update(int x, int y, int width, int height, const void* pixels, int rowLength = 0);
-    /// Makes smaller copies of the present content and filters between them from now on.
-    void GenerateMipmaps();
     void Bind(int unit = 0) const;
 
     GLuint Name() const { return m_Texture.Name(); }

@@ -17,13 +17,9 @@ UiPass::UiPass() {
 
 void UiPass::Rehearse() {
     // Drivers compile a shader when it is first drawn with, which would stall the frame that opens a screen.
-    const Sprite photo = Sprite::FromBitmap(std::make_shared<Bitmap>(2, 2));
-    const UiFill lateFills[] = {{UiFill::Kind::Opaque},
-                                {UiFill::Kind::Translucent},
-                                {UiFill::Kind::Picture, m_Sprites.RasterOf(photo, 0).Texture}};
     m_Buffer.Upload(std::vector<UiVertex>(3));
-    for (const UiFill& fill : lateFills) {
-        Apply(fill);
+    for (const UiFill::Kind kind : {UiFill::Kind::Opaque, UiFill::Kind::Translucent}) {
+        Apply({kind});
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 }

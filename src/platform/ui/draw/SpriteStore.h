@@ -25,7 +25,7 @@ struct SpriteRaster {
 class SpriteStore {
 public:
     virtual ~SpriteStore() = default;
-    /// Vector art comes `width` texels wide, a bitmap as it is. Valid until the next frame is drawn.
+    /// Vector art comes `width` texels wide, a bitmap not much wider. Valid until the next frame is drawn.
     virtual SpriteRaster RasterOf(const Sprite& sprite, int width) = 0;
 };
 

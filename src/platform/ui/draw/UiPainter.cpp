@@ -1,6 +1,7 @@
 #include "platform/ui/draw/UiPainter.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiWalk.h"
 #include "platform/ui/WorldText.h"
 
@@ -84,12 +85,30 @@ void UiPainter::PaintFrame() {
     UiPlace screen = UiPlace::OfScreen();
     screen.IsForDrawing = true;
     m_Screen = screen.Clip;
+    RehearseNewCanvases();
     m_CoversScreen = false;
     m_List.Clear();
     for (const WorldText* text : WorldText::AllShown()) {
         text->DrawInWorld(*this);
     }
     WalkUi(screen, [this](UiElement& element, const UiPlace& place) { element.Draw(*this, place); });
+}
+
+/// Paints everything on a new canvas once, hidden or not, so that its pictures and glyphs are rasterised while the
+/// scene loads and not in the frame that opens a screen.
+void UiPainter::RehearseNewCanvases() {
+    std::erase(m_Rehearsed, nullptr);
+    for (Canvas* canvas : Canvas::BackToFront()) {
+        if (std::ranges::find(m_Rehearsed, canvas, &Handle<Canvas>::Get) != m_Rehearsed.end()) {
+            continue;
+        }
+        m_Rehearsed.emplace_back(canvas);
+        UiPlace place = UiPlace::OfScreen();
+        for (const UiElement* element : canvas->Object().GetAllInChildren<UiElement>()) {
+            place.Bounds = element->Object().LocalBounds();
+            element->Draw(*this, place);
+        }
+    }
 }
 
 void UiPainter::Paint(const UiPlace& place, const Patch& patch, std::span<const Cut> cuts) {

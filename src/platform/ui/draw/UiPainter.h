@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/base/Handle.h"
 #include "platform/ui/UiPlace.h"
 #include "platform/ui/draw/DrawList.h"
 
 namespace Orvanel {
 
+class Canvas;
 class Font;
 class SpriteStore;
 
@@ -44,9 +46,12 @@ public:
     void Paint(const UiPlace& place, const Patch& patch, std::span<const Cut> cuts = {});
 
 private:
+    void RehearseNewCanvases();
+
     Orvanel::Font& m_Font;
     SpriteStore& m_Sprites;
     DrawList m_List;
+    std::vector<Handle<Canvas>> m_Rehearsed;
     Box2 m_Screen;
     bool m_CoversScreen = false;
 };

@@ -4,10 +4,38 @@
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 
+#include <span>
+
 namespace Orvanel {
 namespace {
 
 constexpr float LongestSide = 2040;
+/// Texels to a pixel beyond which linear filtering would skip some.
+constexpr float MostMinification = 1.8f;
+
+/// Each texel is the mean of a square of the bitmap's, weighted by their alpha.
+Bitmap Reduced(const Bitmap& bitmap, int factor) {
+    Bitmap reduced(std::max(1, bitmap.Width() / factor), std::max(1, bitmap.Height() / factor));
+    const int rows = std::min(factor, bitmap.Height());
+    const int columns = std::min(factor, bitmap.Width());
+    for (int y = 0; y < reduced.Height(); ++y) {
+        for (int x = 0; x < reduced.Width(); ++x) {
+            Vec4 sum(0);
+            for (int row = 0; row < rows; ++row) {
+                for (const Bitmap::Pixel& pixel :
+                     std::span(&bitmap.At(x * factor, y * factor + row), static_cast<std::size_t>(columns))) {
+                    // Never quite weightless, so that clear texels keep the colour that filtering blends towards.
+                    const float weight = pixel.A + 0.01f;
+                    sum += Vec4(pixel.R, pixel.G, pixel.B, 1) * weight;
+                }
+            }
+            const Vec4 mean = Vec4(Vec3(sum) / sum.w, sum.w / static_cast<float>(rows * columns)) + 0.25f;
+            const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel); };
+            reduced.At(x, y) = {byte(mean.x), byte(mean.y), byte(mean.z), byte(mean.w)};
+        }
+    }
+    return reduced;
+}
 
 /// The bitmap with its outermost texels repeated all round, so that filtering never reads a neighbour in the atlas.
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -59,8 +87,8 @@ void SpriteTextures::BeginFrame(Vec2 screenSize) {
 }
 
 SpriteRaster SpriteTextures::RasterOf(const Sprite& sprite, int width) {
-    if (const auto& bitmap = sprite.Pixels()) {
-        return {&m_Bitmaps.Of(bitmap, *bitmap).Texture, {{0, 1}, {1, 0}}, Vec2(bitmap->Width(), bitmap->Height())};
+    if (sprite.Pixels()) {
+        return RasterOf(sprite.Pixels(), width);
     }
     const float widest = LongestSide * std::min(1.0f, sprite.Size().x / sprite.Size().y);
     const std::pair key(sprite.Hash(), std::max(1, std::min(width, Truncate(widest))));
@@ -70,6 +98,19 @@ SpriteRaster SpriteTextures::RasterOf(const Sprite& sprite, int width) {
     }
     m_PagesInUse.insert(known->second.Texture);
     return known->second;
+}
+
+SpriteRaster SpriteTextures::RasterOf(const std::shared_ptr<const Bitmap>& bitmap, int width) {
+    int halvings = 0;
+    while (static_cast<float>(bitmap->Width() >> halvings) > static_cast<float>(width) * MostMinification) {
+        ++halvings;
+    }
+    BitmapTextures& textures = m_Bitmaps.Of(bitmap);
+    if (!textures.contains(halvings)) {
+        textures.emplace(halvings, halvings == 0 ? GlTexture(*bitmap) : GlTexture(Reduced(*bitmap, 1 << halvings)));
+    }
+    const GlTexture& texture = textures.at(halvings);
+    return {&texture, {{0, 1}, {1, 0}}, Vec2(texture.Width(), texture.Height())};
 }
 
 SpriteRaster SpriteTextures::Rasterise(const Sprite& sprite, int width) {

@@ -14,7 +14,7 @@ namespace Orvanel {
 class SpriteTextures final : public SpriteStore {
 public:
     /// With more atlas pages than this, those that the last frame did not use are freed.
-    static constexpr int PageBudget = 4;
+    static constexpr int PageBudget = 8;
 
     /// Frees what is no longer needed. Call it before a frame is painted.
     void BeginFrame(Vec2 screenSize);
@@ -22,12 +22,10 @@ public:
     int PageCount() const { return m_Atlas.PageCount(); }
 
 private:
-    struct BitmapTexture {
-        explicit BitmapTexture(const Bitmap& bitmap) : Texture(bitmap) { Texture.GenerateMipmaps(); }
+    /// By how often the bitmap was halved.
+    using BitmapTextures = std::map<int, GlTexture>;
 
-        GlTexture Texture;
-    };
-
+    SpriteRaster RasterOf(const std::shared_ptr<const Bitmap>& bitmap, int width);
     SpriteRaster Rasterise(const Sprite& sprite, int width);
     void DropUnusedPages();
 
@@ -36,7 +34,7 @@ private:
     std::map<std::pair<std::size_t, int>, SpriteRaster> m_Rasters;
     std::set<const GlTexture*> m_PagesInUse;
     Vec2 m_ScreenSize{0};
-    GpuCache<const Bitmap, BitmapTexture> m_Bitmaps;
+    GpuCache<const Bitmap, BitmapTextures> m_Bitmaps;
 };
 
 } // namespace Orvanel
