@@ -191,7 +191,10 @@ void GuiManager::ChangeUIElementsPosition(bool leaderBoard) {
 // Pop-ups, coins and the alert.
 
 void GuiManager::OpenPopUpPanel(PopUpType type) {
-    StartRoutine(OpenPopUpAfter(type, PopUpDelay));
+    // The scheduler asks on every frame of a second. A late request must not reopen a pop-up that was just accepted.
+    if (RunningRoutine& opener = m_PopUpOpeners.at(IndexOf(type)); !opener.IsRunning()) {
+        opener = StartRoutine(OpenPopUpAfter(type, PopUpDelay));
+    }
 }
 
 bool GuiManager::CanShowPopUp() const {

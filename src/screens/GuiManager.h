@@ -106,6 +106,7 @@ private:
     void ShowStateScreen(bool shown);
     Routine OpenPopUpAfter(PopUpType type, float delay);
 
+    std::array<RunningRoutine, PopUpTypeCount> m_PopUpOpeners;
     double m_LastRateUsCheckTime = 0;
     bool m_LeaderBoardEnabled = false;
 };

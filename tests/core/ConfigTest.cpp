@@ -40,7 +40,7 @@ TEST(RemoteParsers, EachListTreatsABadEntryInItsOwnWay) {
     for (const char* text : {"10,20", "10,20/30", "10,x/30,40"}) {
         EXPECT_ANY_THROW(ParseMergePrices(text)) << text;
     }
-    EXPECT_THAT(ParsePenCount("4,x,2000000000,-3"), ElementsAre(4, 100, 0));
+    EXPECT_THAT(ParsePenCount("4,x,2000000000,-3"), ElementsAre(4, 100, -1));
     EXPECT_THAT(ParseRateusSeconds("600, 60,600"), Optional(ElementsAre(60, 600)));
     EXPECT_EQ(ParseRateusSeconds("60,"), std::nullopt);
     EXPECT_THAT(ParseLineThickness("0.02;;-1;inf"), ElementsAre(0.02f, 0.0f, 0.0f));

@@ -26,8 +26,9 @@ TEST(PopUps, TheTimedOffersComeAtTheirBuiltInMoments) {
     EXPECT_FALSE(game.IsShown("popup-close"));
     game.Wait(2);
     game.Tap("popup-close");
+    game.Wait(1);
     EXPECT_TRUE(game.IsShown("offer-speed"));
-    game.Wait(118);
+    game.Wait(117);
     game.Tap("popup-accept");
     game.Wait(120);
     game.Tap("popup-accept");
@@ -47,6 +48,7 @@ TEST(PopUps, ABoostThatCannotBeShownBecomesASideOffer) {
     game.Tap("leaderboard");
     game.Wait(8);
     game.Tap("close");
+    game.Wait(1);
     EXPECT_THAT(PopUpReports(game), ElementsAre());
     EXPECT_TRUE(game.IsShown("offer-speed"));
 
@@ -58,8 +60,9 @@ TEST(PopUps, ABoostThatCannotBeShownBecomesASideOffer) {
 }
 
 TEST(PopUps, NoneOpensWithoutAVideoOrWhenSwitchedOff) {
-    for (const auto& [config, video] : {std::pair(EarlySchedule, "unavailable"),
-                                        std::pair(R"({"v1.4_firstPopUpTimes": "5,10,15", "v1.3_popUpEnabled": 0})", "finished")}) {
+    for (const auto& [config, video] :
+         {std::pair(EarlySchedule, "unavailable"),
+          std::pair(R"({"v1.4_firstPopUpTimes": "5,10,15", "v1.3_popUpEnabled": 0})", "finished")}) {
         TestGame game({.RemoteConfig = config});
         game.Video(video);
         game.Wait(20);
@@ -68,7 +71,8 @@ TEST(PopUps, NoneOpensWithoutAVideoOrWhenSwitchedOff) {
 }
 
 TEST(PopUps, PurchasesBringTheTriggeredOffersAndTheirRewards) {
-    TestGame game({.Saved = {{"CoinCountKey", 100000}, {"ScaleCountKey", 3}, {"PenCountKey", 9}, {"MapPenLevelsKeys", "0/0/0"}}});
+    TestGame game(
+        {.Saved = {{"CoinCountKey", 100000}, {"ScaleCountKey", 3}, {"PenCountKey", 9}, {"MapPenLevelsKeys", "0/0/0"}}});
     const auto accept = [&game](const std::string& type) {
         game.Wait(2);
         EXPECT_THAT(PopUpReports(game), Contains("pop_up_" + type + "_showed_map_Trochel"));

@@ -1,1 +1,1 @@
-INSERT INTO prefs VALUES ('CoinCountKey', 1000);
+INSERT INTO prefs VALUES ('CoinCountKey', 2000);
