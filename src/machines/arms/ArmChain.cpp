@@ -26,6 +26,7 @@ void ArmChain::InitialArm(int count) {
 void ArmChain::AddArm() {
     Arms.at(m_ArmCount).Arm->Show();
     ++m_ArmCount;
+    FitModels(m_ArmCount);
     ShowCanvasPair(m_ArmCount, true);
     // Pens may have been waiting on the new arm, and may fill it.
     UpdatePenArmIndex();

@@ -3,6 +3,7 @@
 #include "machines/arms/ArmSetup.h"
 #include "platform/scene/Template.h"
 
+#include <functional>
 #include <vector>
 
 namespace Orvanel {
@@ -31,6 +32,8 @@ public:
     /// The camera's follow offset: for each arm while turning, and by arm count while swinging.
     Vec3 Rotate360CameraOffset{0, 50, -35};
     std::vector<Vec3> KinematicCamOffset;
+    /// Suits the arms' models to a new arm count, and so to the camera's new distance.
+    std::function<void(int)> FitModels;
 
     /// The arms that are shown.
     int ArmCount() const { return m_ArmCount; }

@@ -10,6 +10,8 @@
 #include "platform/graphics/VirtualCamera.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+
 namespace Orvanel {
 namespace {
 
@@ -198,6 +200,10 @@ bool KinematicsManager::IsMergeable() {
 
 void KinematicsManager::MergePens() {
     PenList pens = Chain.Pens();
+    // Of equal pens the outer ones merge, where the new colour shows best. A single arm lists those first already.
+    if (Chain.ArmCount() > 1) {
+        std::ranges::reverse(pens);
+    }
     const std::optional<MergeGroup> group = PenLevels::FindMerge(pens);
     if (!group) {
         return;

@@ -2,9 +2,9 @@
 
 #include "collections/ArtManager.h"
 #include "core/CameraManager.h"
-#include "core/config/Config.h"
 #include "core/EventManager.h"
 #include "core/Registry.h"
+#include "core/config/Config.h"
 #include "machines/PenScript.h"
 #include "platform/animation/Animate.h"
 #include "platform/base/Numbers.h"
@@ -46,6 +46,8 @@ void RotationManager::OnCreate() {
 void RotationManager::OnEnable() {
     PenMachine::OnEnable();
     Listen(EventManager::Hub().UpdateCoinEvent, &RotationManager::OnCoinUpdateDrawTypeTutorial);
+    // Or the display would go on showing the rate of the map just left.
+    Listen(EventManager::Hub().MapChangedEvent, &RotationManager::RefreshEarnings);
 }
 
 void RotationManager::OnStart() {

@@ -7,7 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/graphics/PaintCanvas.h"
 #include "platform/graphics/VirtualCamera.h"
-#include "scenes/maps/ArmModels.h"
+#include "scenes/maps/ArmModel.h"
 #include "scenes/maps/MapParts.h"
 #include "scenes/maps/Palette.h"
 #include "scenes/maps/PatternIcon.h"
@@ -23,6 +23,8 @@ constexpr float FarPlane = 2000;
 /// The income points stand just beyond the chain's reach and grow with it, so they keep their size on the screen.
 constexpr float IncomeRingPerArm = 10.9f;
 constexpr float IncomeScalePerArm = 1.9f;
+/// A longer chain is seen from farther away; it grows stouter so that it still reads as a machine.
+constexpr float GirthPerArm = 0.3f;
 
 DataNode LoadTuning() {
     return DataNode::Load("data/arms.json");
@@ -52,22 +54,28 @@ RotateMode ReadMode(const DataNode& drawType) {
 void BuildArms(ArmChain& chain, const std::vector<DataNode>& arms, SceneObject& parent) {
     // At this height the pens' tips are on the ground.
     const float pivotHeight = -ArmSetup::SlotPosition(0).y;
-    AddArmBaseModel(parent);
     SceneObject* joint = &parent.AddChild("chain");
     joint->SetLocalPosition({0, pivotHeight, 0});
     // The swing is symmetric about the chain's +x, which this turn points up the screen.
     joint->SetLocalRotation(AngleAxis(-90, Axis::Up));
 
+    std::vector<ArmModel> models;
     for (const DataNode& tuning : arms) {
         ArmSetup arm = ReadSwing(tuning);
         arm.Arm = joint->AddChild("arm");
-        arm.Cube = AddArmModel(*arm.Arm, pivotHeight, Count(chain.Arms), tuning["color"].As<Color>());
+        models.emplace_back(*arm.Arm, pivotHeight, Count(models), tuning["color"].As<Color>());
+        arm.Cube = models.back().Bar();
         arm.Parent = joint = &arm.Arm->AddChild("joint");
         joint->SetLocalPosition({ArmLength, 0, 0});
         arm.Arm->Hide();
         chain.Arms.push_back(std::move(arm));
         chain.KinematicCamOffset.push_back(tuning["swingCameraOffset"].As<Vec3>());
     }
+    chain.FitModels = [models](int armCount) {
+        for (const ArmModel& model : models) {
+            model.SetGirth(1 + GirthPerArm * static_cast<float>(armCount - 1));
+        }
+    };
 }
 
 SceneObject& AddCanvasSet(ArmChain& chain, SceneObject& parent, std::string name) {

@@ -141,7 +141,7 @@ TEST(LeaderboardTest, TheSpectatorViewHasOneWayOutAndItRestoresThePlayView) {
         EXPECT_EQ(game.Text("spectator-rank"), "#98");
         EXPECT_EQ(game.Text("spectator-name"), Leaderboard().GetSetup(97).Name);
         for (const char* control : {"sell", "add-pen", "next-map", "draw-types", "shop", "settings", "leaderboard"}) {
-            EXPECT_FALSE(game.IsShown(control)) << control;
+            EXPECT_FALSE(game.CanTap(control)) << control;
         }
 
         game.Tap("close");
