@@ -244,12 +244,15 @@ void EconomyButton::StopSellPulse() {
     Animate::Scale(Object(), m_NormalScale, SellSettleSeconds);
 }
 
+void EconomyButton::PhotographDrawing() const {
+    if (ArtManager* photos = ArtManager::Instance()) {
+        photos->TakePhoto(Truncate(m_SellButtonValue));
+    }
+}
+
 void EconomyButton::PayOutSale() {
     const int value = Truncate(m_SellButtonValue);
     DisableButton();
-    if (ArtManager* photos = ArtManager::Instance()) {
-        photos->TakePhoto(value);
-    }
     Analytics::Instance()->SendCurrencyEarned(EconomyCurrencyEarned::SellArt, value);
     Game().UpdateCoinsDiff(value, true);
     SetSellButtonValue(0);

@@ -99,7 +99,9 @@ protected:
     void WakeAtSellLimit(int limitMultiplier);
     void StartSellPulse();
     void StopSellPulse();
-    /// Switches the button off, photographs the drawing, pays its value and moves the tutorial on.
+    /// Must come before RaisePurchase, which clears the drawing.
+    void PhotographDrawing() const;
+    /// Switches the button off, pays the drawing's value and moves the tutorial on.
     void PayOutSale();
 
 private:

@@ -131,6 +131,7 @@ void IncrementalButton::PointerDown() {
     }
     VibrationManager::Instance()->HapticButtonClick();
     if (IsSellButton()) {
+        PhotographDrawing();
         PayOutSale();
         RaisePurchase();
     } else if (CanAfford()) {

@@ -80,8 +80,9 @@ void UpgradeButton::MapChanged() {
 void UpgradeButton::CheckMaxed(Maps map) {
     if (ButtonType == Orvanel::ButtonType::Merge) {
         SetMoneyText();
-    } else if (HasMaxedTest(ButtonType, map)) {
-        m_Maxed = GameManager::Instance()->MachineOf(map)->IsMaxed(ButtonType);
+    } else if (const Machine* machine = GameManager::Instance()->MachineOf(map);
+               machine && HasMaxedTest(ButtonType, map)) {
+        m_Maxed = machine->IsMaxed(ButtonType);
         if (m_Maxed) {
             SetMax();
         } else {
@@ -132,17 +133,18 @@ void UpgradeButton::PointerDown() {
         return;
     }
     VibrationManager::Instance()->HapticButtonClick();
-    const bool isPaidUpgrade = SellsLevels() && CanAfford();
-    if (IsSellButton() || isPaidUpgrade) {
+    if (IsSellButton()) {
+        PhotographDrawing();
         RaisePurchase();
+        ReportClick();
+        PayOutSale();
+    } else if (CanAfford()) {
+        RaisePurchase();
+        ReportClick();
+        PayForUpgrade();
     } else {
         AskForVideo();
-    }
-    ReportClick();
-    if (IsSellButton()) {
-        PayOutSale();
-    } else if (isPaidUpgrade) {
-        PayForUpgrade();
+        ReportClick();
     }
     EventManager::Hub().CheckButtonMaxed.Raise(Registry::ActiveMap());
 }

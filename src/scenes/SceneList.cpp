@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/GameScene.h"
+#include "scenes/samples/LegacyButtonScene.h"
 #include "scenes/samples/PoolSample.h"
 #include "scenes/samples/PrototypeSamples.h"
 
@@ -32,6 +33,7 @@ constexpr std::array AllScenes = {
     SceneEntry{"Obstacles", BuildObstaclesSample},
     SceneEntry{"UiUtilities", BuildUiUtilitiesSample},
     SceneEntry{"Pool", BuildPoolSample},
+    SceneEntry{"LegacyButtons", BuildLegacyButtonScene},
 };
 
 } // namespace

@@ -19,8 +19,15 @@ constexpr double SpringBackSeconds = 0.12;
 } // namespace
 
 std::string Button::MainText() const {
-    const Text* label = MainLabel ? MainLabel.Get() : Object().GetInChildren<Text>();
-    return label ? label->Value() : std::string();
+    if (MainLabel && MainLabel->Object().IsShown()) {
+        return MainLabel->Value();
+    }
+    for (const Text* label : Object().GetAllInChildren<Text>()) {
+        if (label->Object().IsShown()) {
+            return label->Value();
+        }
+    }
+    return {};
 }
 
 void Button::Prepare(UiPlace& place) {

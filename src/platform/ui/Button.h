@@ -11,7 +11,7 @@ class Text;
 class Button final : public Control {
 public:
     // Set by the scene.
-    /// The label that stands for the button; the first one below it when empty.
+    /// The label that stands for the button; when it is empty or hidden, the first shown one below the button.
     Handle<Text> MainLabel;
 
     /// The pointer went down on the button while it was interactable.

@@ -22,7 +22,7 @@ Kit::ButtonParts BuildArrow(SceneObject& parent, const std::string& name, Side s
     Kit::Icon(arrow.Object, Place::Top({0, -ChevronDepth}, Vec2(56)),
               side == Side::Left ? Icons::ArrowLeft() : Icons::ArrowRight());
     arrow.Label = &Kit::Label(arrow.Face, name + "-label", Place::BottomBand(2, 76, 12), "", Theme::Outlined.Sized(32));
-    arrow.Button.MainLabel = arrow.Label;
+
     return arrow;
 }
 
@@ -34,6 +34,7 @@ Text& BuildPrice(const Kit::ButtonParts& arrow) {
     SceneObject& tag = Kit::Pill(arrow.Object, "next-map-price", Place::TopBand(-Rise, Height), Theme::Ink).Object();
     auto& price = tag.Add<Text>("", Theme::Light.Sized(32));
     price.LeadingIcon = Icons::Coin();
+    arrow.Button.MainLabel = price;
     Kit::Picture(tag, "not-enough", Place::Top({0, -Rise - ChevronDepth}, Vec2(68)), Icons::Lock());
     return price;
 }

@@ -9,9 +9,9 @@ namespace Orvanel {
 namespace {
 
 constexpr Vec2 Size{132, 132};
-constexpr float FromSide = 88;
-constexpr float FromTop = Theme::TopBarHeight + 86;
-constexpr float FromBottom = Theme::ButtonAreaHeight + 88;
+constexpr float FromSide = 92;
+constexpr float FromTop = Theme::TopBarHeight + 96;
+constexpr float FromBottom = Theme::ButtonAreaHeight + 96;
 
 void BuildOffer(Menu& menu, PopUpType type, std::string name, Sprite icon, std::string caption,
                 const RectTransform& place) {
@@ -36,7 +36,7 @@ void BuildSideOffers(Menu& menu) {
     BuildOffer(menu, PopUpType::Speed, "offer-speed", Icons::SpeedBoost(), "Speed",
                Place::TopRight({-FromSide, -FromTop}, Size));
     BuildOffer(menu, PopUpType::Gradient, "offer-special-pen", Icons::RainbowPen(), "Rainbow",
-               Place::BottomRight({-FromSide, FromBottom}, Size));
+               Place::BottomLeft({FromSide, FromBottom}, Size));
 }
 
 } // namespace Orvanel

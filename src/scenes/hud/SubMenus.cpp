@@ -84,6 +84,7 @@ SceneObject& BuildSheet(SceneObject& parent, const SubMenuLook& look, int column
 
     SceneObject& sheet = Kit::Card(parent, look.OpenerName + "-sheet", place, Theme::Well).Object();
     sheet.SetLocalScale(0);
+    Kit::Picture(sheet, "rim", Place::Fill({.Bottom = 6}), Surfaces::Frame(Theme::CornerRadius, 7), Theme::SoftInk);
     Kit::Label(sheet, look.OpenerName + "-heading", Place::TopBand(16, TitleRoom - 32, Padding), look.Title,
                Theme::Heading)
         .LeadingIcon = look.Icon;

@@ -22,15 +22,15 @@ constexpr float UsualCounterWidth = 400;
 constexpr float LeaderboardCounterWidth = 370;
 constexpr float CoinSize = 116;
 constexpr float EarningsY = -192;
-constexpr Vec2 EarningsSize{320, 84};
+constexpr Vec2 EarningsSize{310, 84};
 constexpr Color HeldEarnings = Color::Hex(0xb6f58a);
 
 constexpr int CountdownCount = 3;
-constexpr float CountdownSize = 100;
-constexpr float CountdownStep = 116;
+constexpr float CountdownSize = 92;
+constexpr float CountdownStep = 112;
 
 TimerBehaviour& BuildCountdown(SceneObject& parent, int index) {
-    const Vec2 offset(-RoundX - static_cast<float>(index) * CountdownStep, SecondRowY + 8);
+    const Vec2 offset(-Edge - CountdownStep / 2 - static_cast<float>(index) * CountdownStep, SecondRowY + 8);
     const std::string name = "countdown-" + std::to_string(index);
     SceneObject& display = Kit::Group(parent, name + "-display", Place::TopRight(offset, Vec2(CountdownSize)));
     display.Hide();
@@ -43,7 +43,7 @@ TimerBehaviour& BuildCountdown(SceneObject& parent, int index) {
         return &Kit::Icon(display, Place::Fill(Insets::All(10)), std::move(sprite));
     };
     timer.RewardImages = {icon(Icons::IncomeBoost()), icon(Icons::SpeedBoost()), icon(Icons::RainbowPen())};
-    timer.Text = Kit::Label(display, name, Place::BottomBand(-34, 44, -6), "", Theme::Outlined.Sized(Theme::SmallFont));
+    timer.Text = Kit::Label(display, name, Place::BottomBand(-36, 44, -6), "", Theme::Outlined.Sized(Theme::SmallFont));
     return timer;
 }
 

@@ -1,0 +1,1 @@
+INSERT INTO prefs VALUES ('TutorialFinishedKey', 1), ('IncomeCountKey', 2);
