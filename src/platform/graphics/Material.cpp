@@ -5,7 +5,6 @@ namespace {
 
 /// Shade is a deep blue, not black, which would make the bright colours muddy.
 constexpr Color ShadeColor = Color::Hex(0x0e0a28);
-constexpr float GroundCornerShade = 0.13f;
 
 MaterialPtr Share(const Material& material) {
     return std::make_shared<Material>(material);
@@ -26,12 +25,11 @@ MaterialPtr Material::Shadow(float opacity) {
 }
 
 MaterialPtr Material::Ground(Orvanel::Color color) {
-    return Share(
-        {.Shading = Shading::RadialGradient, .Color = color, .FadeColor = ShadeColor.WithAlpha(GroundCornerShade)});
+    return Share({.Shading = Shading::Ground, .Color = color});
 }
 
 MaterialPtr Material::Backdrop(Orvanel::Color top, Orvanel::Color bottom) {
-    return Share({.Shading = Shading::VerticalGradient, .Color = top, .FadeColor = bottom});
+    return Share({.Shading = Shading::Backdrop, .Color = top, .BottomColor = bottom});
 }
 
 } // namespace Orvanel

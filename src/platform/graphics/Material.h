@@ -13,8 +13,8 @@ enum class Shading {
     Lit,              ///< A solid part in the studio light.
     Unlit,            ///< A solid part in its plain colour.
     Shadow,           ///< A see-through flat shape, laid over the ground and the canvases.
-    RadialGradient,   ///< A ground or backdrop, behind everything else, that fades towards the screen's corners.
-    VerticalGradient, ///< The same, fading towards the bottom of the screen.
+    Ground, ///< Behind everything else, its colour deepening towards the screen's corners (but not in photos).
+    Backdrop, ///< Behind everything else, fading from the top of the screen to the bottom.
 };
 
 /// How a mesh looks. It is shared: a change shows at once on every renderer that uses it.
@@ -23,8 +23,8 @@ struct Material final {
     Orvanel::Color Color = Colors::White; ///< Only a shadow heeds its alpha.
     /// The strength of a lit part's highlight, from 0 (matt) to 1 (polished).
     float Gloss = 0.0f;
-    /// What a gradient fades to, as far as this colour's alpha says. Photos leave the fade out.
-    Orvanel::Color FadeColor = Colors::Transparent;
+    /// What a backdrop fades to.
+    Orvanel::Color BottomColor = Colors::White;
 
     static MaterialPtr Lit(Orvanel::Color color = Colors::White, float gloss = 0.4f);
     static MaterialPtr Unlit(Orvanel::Color color = Colors::White);

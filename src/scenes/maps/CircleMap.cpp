@@ -18,6 +18,8 @@ namespace Orvanel {
 namespace {
 
 constexpr float GroundSize = 60;
+/// The drawing spans about two thirds of the screen.
+constexpr int CanvasResolution = 768;
 /// Room on a canvas beyond the reach of the pens, for the width of their lines.
 constexpr float CanvasMargin = 0.04f;
 
@@ -57,6 +59,7 @@ CircleStep BuildStep(const DataNode& tuning, SceneObject& parent, SceneObject& c
     step.Trochel->Hide();
 
     step.PaintableTexture->Size = 2 * (orbit + CircleRig::PenReach * gearing.WheelRadius + CanvasMargin);
+    step.PaintableTexture->Resolution = CanvasResolution;
     step.PaintableTexture->Object().SetRenderLayer(IndexOf(Layer::Ground));
     step.PaintableTexture->Object().Hide();
     return step;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float WidthInPixels = 1.0f;
 /// A strip is moved this far towards the eye, clear of the surface that its edge rests on.
-constexpr float LiftInPixels = 0.5f;
+constexpr float LiftInPixels = 1.2f;
 /// A shorter edge is not worth its two triangles.
 constexpr float ShortestInPixels = 0.6f;
 constexpr std::array<std::uint32_t, 6> StripIndices{0, 1, 2, 2, 1, 3};

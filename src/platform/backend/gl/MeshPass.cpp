@@ -11,6 +11,13 @@ namespace {
 /// The key light shines over the viewer's left shoulder, whether they look down on a table or straight at a stand.
 constexpr Vec3 ToLightFromViewer{-0.49f, 0.62f, -0.61f};
 
+/// A little darker and richer, as mixing in black alone would turn a pale ground grey.
+Color Deepened(Color color) {
+    constexpr float Darkening = 0.95f;
+    const float brightest = std::max({color.R, color.G, color.B, 0.01f});
+    return color * color * (Darkening / brightest);
+}
+
 void UseLit(const GlProgram& program, const CameraView& view) {
     const Vec3 toLight = LookRotation(view.Forward) * ToLightFromViewer;
     program.Use();
@@ -42,8 +49,8 @@ void MeshPass::Gather(const CameraView& view) {
         case Shading::Lit:
         case Shading::Unlit: AddToBatch(m_Solids, renderer->Mesh, instance); break;
         case Shading::Shadow: AddToBatch(m_Shadows, renderer->Mesh, instance); break;
-        case Shading::RadialGradient:
-        case Shading::VerticalGradient: m_Backdrops.push_back({renderer->Mesh, instance, material}); break;
+        case Shading::Ground:
+        case Shading::Backdrop: m_Backdrops.push_back({renderer->Mesh, instance, material}); break;
         }
     }
 }
@@ -53,9 +60,11 @@ void MeshPass::DrawBackdrops(const CameraView& view) {
     m_BackdropProgram.Use();
     m_BackdropProgram.Set("uToClip", view.EyeRelativeToClip);
     for (const auto& [mesh, instance, material] : m_Backdrops) {
+        const bool isGround = material.Shading == Shading::Ground;
+        const Color corners = view.IsPhoto ? material.Color : Deepened(material.Color);
         m_BackdropProgram.Set("uColor", material.Color);
-        m_BackdropProgram.Set("uFadeColor", view.IsPhoto ? Colors::Transparent : material.FadeColor);
-        m_BackdropProgram.Set("uRadial", material.Shading == Shading::RadialGradient ? 1.0f : 0.0f);
+        m_BackdropProgram.Set("uFadeColor", isGround ? corners : material.BottomColor);
+        m_BackdropProgram.Set("uRadial", isGround ? 1.0f : 0.0f);
         m_Meshes.Of(mesh, *mesh).Draw({instance});
     }
 }

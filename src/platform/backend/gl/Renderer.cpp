@@ -9,11 +9,23 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/PaintCanvas.h"
 
+#include <malloc.h>
+
 namespace Orvanel {
 namespace {
 
 /// Beside the game in a wide window, and in place of the world while there is no camera.
 constexpr Color BorderColor = Color::Hex(0x17142b);
+
+/// A software driver takes and frees megabytes in every frame. Left to its defaults, the C library hands them back to
+/// the system each time, and faulting them in again costs more than the drawing does.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 16 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+#endif
+}
 
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1.0f);
@@ -78,7 +90,9 @@ struct Renderer::Passes {
     UiPass Ui;
 };
 
-Renderer::Renderer(const Window& window) : m_Window(window), m_Passes(std::make_unique<Passes>()) {}
+Renderer::Renderer(const Window& window) : m_Window(window), m_Passes(std::make_unique<Passes>()) {
+    KeepFreedMemory();
+}
 
 Renderer::~Renderer() = default;
 
