@@ -1,8 +1,9 @@
-// The studio light. A face that looks straight up shows its own colour; a zero normal marks an unlit surface.
+// The studio light. Seen from above, a level face shows its own colour; a zero normal marks an unlit surface.
 in vec4 vNormalAndGloss;
 in vec4 vColor;
 
 uniform vec3 uToLight;
+uniform vec3 uToSky; // Tilted towards the viewer, so that upright faces are not left dim.
 uniform vec3 uToEye;
 uniform vec3 uHalfway;
 
@@ -21,7 +22,7 @@ void main() {
 
     vec3 hue = vColor.rgb / max(max(vColor.r, vColor.g), max(vColor.b, 0.01));
     vec3 shade = Shade * mix(vec3(1.0), hue, ShadeDepth);
-    vec3 light = mix(shade, vec3(1.0), Sky * normal.y + Key * max(dot(normal, uToLight), -0.1));
+    vec3 light = mix(shade, vec3(1.0), Sky * dot(normal, uToSky) + Key * max(dot(normal, uToLight), -0.1));
 
     // Falls off about like the 40th power, and reaches zero before it would wash out the level faces.
     float spot = clamp((dot(normal, uHalfway) - 0.9) * 10.0, 0.0, 1.0);

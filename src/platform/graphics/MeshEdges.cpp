@@ -11,6 +11,10 @@ constexpr float SharpCosine = 0.9f;
 /// Triangles that are parallel within rounding never make an outline.
 constexpr float FlatCosine = 0.999999f;
 
+bool LookDifferent(const MeshVertex& a, const MeshVertex& b) {
+    return a.Color != b.Color || glm::dot(a.Normal, b.Normal) < SharpCosine;
+}
+
 /// For each vertex, the number of the first vertex at the same place.
 std::vector<std::uint32_t> Weld(const std::vector<MeshVertex>& vertices) {
     using Bits = std::array<std::uint32_t, 3>;
@@ -43,8 +47,7 @@ MeshEdges::MeshEdges(const Mesh& mesh) : m_FacesEye(mesh.Triangles().size() + 1)
             if (const auto open = openSeams.extract({welded[edge.To], welded[edge.From]})) {
                 Seam& seam = m_Seams[open.mapped()];
                 seam.Second = {triangle, edge};
-                seam.IsSharp =
-                    glm::dot(vertices[edge.From].Normal, vertices[seam.First.Vertices.To].Normal) < SharpCosine;
+                seam.IsSharp = LookDifferent(vertices[edge.From], vertices[seam.First.Vertices.To]);
             } else {
                 openSeams[{welded[edge.From], welded[edge.To]}] = m_Seams.size();
                 m_Seams.push_back({{triangle, edge}, {noTriangle, {}}});
@@ -52,7 +55,7 @@ MeshEdges::MeshEdges(const Mesh& mesh) : m_FacesEye(mesh.Triangles().size() + 1)
         }
     }
     std::erase_if(m_Seams, [&](const Seam& seam) {
-        return seam.Second.Triangle != noTriangle &&
+        return !seam.IsSharp &&
                glm::dot(Vec3(m_Planes[seam.First.Triangle]), Vec3(m_Planes[seam.Second.Triangle])) > FlatCosine;
     });
 }

@@ -6,7 +6,8 @@
 
 namespace Orvanel {
 
-/// Finds the edges of a mesh that would look jagged from a point of view: its outline and its sharp creases.
+/// Finds the edges of a mesh that would look jagged from a point of view: its outline, its sharp creases and the
+/// borders between its colours.
 class MeshEdges final {
 public:
     /// Two vertex numbers, in the order of the visible triangle that they belong to.

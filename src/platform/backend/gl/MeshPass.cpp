@@ -23,6 +23,7 @@ void UseLit(const GlProgram& program, const CameraView& view) {
     program.Use();
     program.Set("uToClip", view.EyeRelativeToClip);
     program.Set("uToLight", toLight);
+    program.Set("uToSky", DirectionOf(Axis::Up - view.Forward));
     program.Set("uToEye", -view.Forward);
     program.Set("uHalfway", DirectionOf(toLight - view.Forward));
 }
