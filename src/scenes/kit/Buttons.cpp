@@ -46,6 +46,10 @@ ButtonParts MakeChunkyButton(SceneObject& object, const ButtonLook& look) {
         parts.Label->LeadingIcon = look.Icon;
         parts.Label->LeadingIconSize = Theme::BigLeadingIcon;
     }
+    if (parts.Label && look.Tone == Tone::White) {
+        parts.Label->Style = Theme::Heading.Sized(look.FontSize);
+        parts.Label->SetColor(Theme::Ink);
+    }
     return parts;
 }
 

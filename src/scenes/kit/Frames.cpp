@@ -9,32 +9,36 @@ namespace Orvanel::Kit {
 namespace {
 
 constexpr float CloseSize = 128;
-constexpr float RibbonHeight = 150;
-/// How far the ribbon stands out over the card's top edge, and how much of the card it leaves free at each side.
-constexpr float RibbonRise = 56;
-constexpr float RibbonSideRoom = 104;
+constexpr float CloseRoom = CloseSize + 2 * Theme::Margin;
+constexpr float HeaderHeight = 170;
+/// How far the header stands above the card's rectangle.
+constexpr float HeaderRise = 86;
+constexpr float HeaderGap = 30;
 constexpr float CardPadding = 48;
-constexpr float BarLip = 12;
 constexpr float BarShadow = 8;
+
+Text& AddTitle(SceneObject& bar, const std::string& screenName, std::string title) {
+    return Label(bar, screenName + "-title", Place::Fill({CloseRoom, Surfaces::HeaderLip, CloseRoom, 0}),
+                 std::move(title), Theme::Title);
+}
+
+Button& AddClose(SceneObject& bar, std::string name) {
+    return CloseButton(bar, Place::Right({-CloseRoom / 2, 0}, Vec2(CloseSize)), std::move(name)).Button;
+}
 
 } // namespace
 
 ModalParts Modal(SceneObject& parent, std::string name, const ModalLook& look) {
     SceneObject& root = Blocker(parent, name, Theme::Dim).Object();
-    SceneObject& card = Card(root, name + "-card", Place::Center({0, 0}, look.Size)).Object();
-    const float titleRoom = RibbonHeight - RibbonRise + Theme::Gap;
+    SceneObject& card = Card(root, name + "-card", Place::Center({0, -HeaderRise / 2}, look.Size)).Object();
+    const float titleRoom = HeaderHeight - HeaderRise + HeaderGap;
     SceneObject& body = Group(card, "body", Place::Fill({CardPadding, CardPadding, CardPadding, titleRoom}));
 
-    SceneObject& ribbon =
-        Picture(card, "ribbon", Place::TopBand(-RibbonRise, RibbonHeight, RibbonSideRoom), Surfaces::Button(look.Tone))
-            .Object();
-    Text& title =
-        Label(ribbon, name + "-title", Place::Fill({Theme::Margin, Surfaces::ButtonLip + 8, Theme::Margin, 12}),
-              look.Title, Theme::Title);
-
-    ModalParts parts{root, card, body, title};
+    SceneObject& header =
+        Picture(card, "header", Place::TopBand(-HeaderRise, HeaderHeight), Surfaces::Header(look.Tone)).Object();
+    ModalParts parts{root, card, body, AddTitle(header, name, look.Title)};
     if (!look.CloseName.empty()) {
-        parts.Close = &CloseButton(card, Place::TopRight({-22, -18}, Vec2(CloseSize)), look.CloseName).Button;
+        parts.Close = &AddClose(header, look.CloseName);
     }
     return parts;
 }
@@ -45,15 +49,13 @@ SideScreenParts SideScreen(SceneObject& parent, std::string name, const SideScre
 
     const Shades shades = Shades::Of(look.Tone);
     SceneObject& bar = Picture(root, "title-bar", Place::TopBand(0, Theme::TitleBarHeight), {}, shades.Middle).Object();
-    Picture(bar, "lip", Place::BottomBand(0, BarLip), {}, shades.Dark);
+    Picture(bar, "lip", Place::BottomBand(0, Surfaces::HeaderLip), {}, shades.Dark);
     Picture(bar, "shadow", Place::BottomBand(-BarShadow, BarShadow), {}, Theme::Ink.WithAlpha(0.18f));
 
-    const float closeRoom = CloseSize + 2 * Theme::Margin;
-    Text& title = Label(bar, name + "-title", Place::Fill({closeRoom, BarLip, closeRoom, 0}), look.Title, Theme::Title);
+    Text& title = AddTitle(bar, name, look.Title);
     title.LeadingIcon = look.Icon;
     title.LeadingIconSize = Theme::BigLeadingIcon;
-    Button& close = CloseButton(bar, Place::Right({-closeRoom / 2, 0}, Vec2(CloseSize))).Button;
-    return {root, body, bar, title, close};
+    return {root, body, bar, title, AddClose(bar, "close")};
 }
 
 } // namespace Orvanel::Kit

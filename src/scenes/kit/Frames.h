@@ -10,7 +10,7 @@ struct ModalLook {
     std::string Title;
     Vec2 Size{860, 900};
     Orvanel::Tone Tone = Tone::Purple;
-    /// The name of the close button on the card's corner; empty for none.
+    /// The name of the close button in the header; empty for none.
     std::string CloseName = "close";
 };
 
@@ -25,7 +25,7 @@ struct ModalParts {
     Button* Close = nullptr;
 };
 
-/// A card with a title ribbon, in the middle of the dimmed screen.
+/// A card under a coloured header, in the middle of the dimmed screen.
 ModalParts Modal(SceneObject& parent, std::string name, const ModalLook& look);
 
 struct SideScreenLook {

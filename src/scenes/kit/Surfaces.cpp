@@ -37,12 +37,12 @@ Sprite Square(float side, const std::string& shapes, float border) {
 }
 
 /// From the bottom up: a shadow, a dark body that shows as rim and lip, a bright edge, and the face.
-std::string Chunky(float side, float radius, Tone tone, float fadeFrom, float fadeTo) {
+std::string Chunky(float side, float radius, Tone tone) {
     const Shades shades = Shades::Of(tone);
     const std::string fade =
         fmt::format(R"(<defs><linearGradient id="face" gradientUnits="userSpaceOnUse" x1="0" y1="{}" x2="0" y2="{}">)"
                     R"(<stop offset="0" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient></defs>)",
-                    fadeFrom, fadeTo, Hex(shades.Light), Hex(shades.Middle));
+                    side * 0.15f, side * 0.82f, Hex(shades.Light), Hex(shades.Middle));
     const float inner = radius - RimWidth;
     return fade + Slab(side, {.Top = ShadowDepth}, radius, Paint(Theme::Ink.WithAlpha(0.25f))) +
            Slab(side, {.Bottom = ShadowDepth}, radius, Paint(shades.Dark)) +
@@ -57,7 +57,19 @@ Sprite Button(Tone tone) {
     constexpr float Radius = 36;
     constexpr float Border = Radius + ButtonLip;
     constexpr float Side = 160;
-    return Square(Side, Chunky(Side, Radius, tone, Border - 14, Side - Border + 14), Border);
+    return Square(Side, Chunky(Side, Radius, tone), Border);
+}
+
+Sprite Header(Tone tone) {
+    constexpr float Radius = Theme::CornerRadius;
+    constexpr float Side = 2 * Radius + Stretch;
+    const Shades shades = Shades::Of(tone);
+    // The slabs run on below the picture, which leaves their lower corners square.
+    return Square(Side,
+                  Slab(Side, {.Bottom = -Radius}, Radius, Paint(shades.Light)) +
+                      Slab(Side, {.Bottom = -Radius, .Top = 2 * RimWidth}, Radius, Paint(shades.Middle)) +
+                      Slab(Side, {.Top = Side - HeaderLip}, 0, Paint(shades.Dark)),
+                  Radius);
 }
 
 Sprite RoundButton(Tone tone) {

@@ -9,6 +9,7 @@ namespace Orvanel::Surfaces {
 
 /// How much of a button's height lies below its face: the lip and the shadow.
 inline constexpr float ButtonLip = 18;
+inline constexpr float HeaderLip = 12;
 
 Sprite Button(Tone tone);
 /// The background of a button that cannot be used.
@@ -16,6 +17,8 @@ inline Sprite InactiveButton() {
     return Button(Tone::Grey);
 }
 Sprite RoundButton(Tone tone);
+/// The coloured top of a card: round above, square below.
+Sprite Header(Tone tone);
 
 // These are white, to be tinted.
 
