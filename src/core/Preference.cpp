@@ -56,6 +56,10 @@ int IntPreference::Within(int min, int max) const {
     return Nearest(Key, (*this)(), min, max);
 }
 
+int IntPreference::ChoiceAmong(int count) const {
+    return IntPreference{.Key = Key, .Default = Default, .Max = count - 1}();
+}
+
 void IntPreference::Set(int value) const {
     Store().SetInt(Key, value);
 }

@@ -16,6 +16,8 @@ struct IntPreference {
     int operator()() const;
     /// The nearest value between the limits, for a reader whose tables are narrower than Min and Max.
     int Within(int min, int max) const;
+    /// A choice among `count` items. One outside them reads as the default, since its neighbour may not be bought.
+    int ChoiceAmong(int count) const;
     void Set(int value) const;
     /// Saturates.
     void Add(int amount) const { Set(SaturatingAdd((*this)(), amount)); }

@@ -93,7 +93,7 @@ void Menu::RestoreItems(ButtonFunction function, const IntPreference& storedChoi
             offered = position + 1;
         }
     }
-    items[storedChoice.Within(0, Count(items) - 1)]->Select(true);
+    items[storedChoice.ChoiceAmong(Count(items))]->Select(true);
     for (int position = 0; position < Count(items); ++position) {
         items[position]->SetRewarded(position == offered);
     }

@@ -164,11 +164,11 @@ void Machine::OfferAgain(PopUpType type) const {
 }
 
 int Machine::StoredDrawType(int drawTypeCount) const {
-    return Registry::ActiveDrawTypeOf(m_Map).Within(0, drawTypeCount - 1);
+    return Registry::ActiveDrawTypeOf(m_Map).ChoiceAmong(drawTypeCount);
 }
 
 int Machine::StoredBackGround() const {
-    return Registry::ActiveGroundColorOf(m_Map).Within(0, Count(BackGroundColors) - 1);
+    return Registry::ActiveGroundColorOf(m_Map).ChoiceAmong(Count(BackGroundColors));
 }
 
 void Machine::RaiseIncome(int index, float shown, float earned) {
