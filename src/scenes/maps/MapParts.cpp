@@ -126,7 +126,7 @@ void BuildMarker(SceneObject& object, const MarkerLook& look) {
     label.Hide();
     SceneObject& amount = label.AddChild("amount");
     amount.SetLocalPosition({0, 0.5f, 0});
-    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.52f).Colored(Theme::CoinGold));
+    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.45f).Colored(Theme::CoinGold));
 }
 
 } // namespace
