@@ -57,6 +57,7 @@ void Rotation2DManager::OnStart() {
     ChangeTexture(StoredDrawType(ShapeCount), true);
     ChangeGroundColor(StoredBackGround());
     EventManager::Hub().CheckButtonMaxed.Raise(Map());
+    RefreshEarnings();
 }
 
 void Rotation2DManager::OnPhysicsStep() {
@@ -70,6 +71,7 @@ void Rotation2DManager::OnPhysicsStep() {
 void Rotation2DManager::OnMapChanged() {
     for (ParticleSystem* system : m_Particles)
         system->Object().Show();
+    RefreshEarnings();
 }
 
 int Rotation2DManager::OwnedSystems() {

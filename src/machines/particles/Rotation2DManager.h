@@ -68,7 +68,7 @@ public:
     void ChangeGroundColor(int id);
     /// Lets the simulation speed glide to that of holding, or to that of rest.
     void ChangeSpeed(bool faster);
-    /// Shows the systems that an interrupted sale left hidden.
+    /// Shows the systems that an interrupted sale left hidden, and this map's rate in place of the last one's.
     void OnMapChanged();
 
 private:

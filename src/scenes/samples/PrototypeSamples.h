@@ -1,6 +1,6 @@
 #pragma once
 
-// Scenes for the pieces that the game itself does not use. `--scene NAME` opens one.
+// Scenes for the pieces that the game itself does not use. `--scene NAME` opens one; add `--debug` for its keys.
 namespace Orvanel {
 
 void BuildCircleRotatorSample();
