@@ -4,7 +4,9 @@
 #include "collections/leaderboard/LeaderboardMap.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Numbers.h"
+#include "platform/graphics/VirtualCamera.h"
 #include "scenes/PlayScene.h"
+#include "scenes/kit/Theme.h"
 #include "scenes/maps/ArmMap.h"
 #include "scenes/maps/CircleMap.h"
 #include "scenes/maps/Palette.h"
@@ -20,7 +22,25 @@ Maps ReadMap(const DataNode& name) {
     return *map;
 }
 
+/// The sizes of the maps' tables, within which a replica must stay.
+struct MachineLimits {
+    bool Allow(const LeaderboardSetup& setup) const {
+        const auto within = [](int value, int count) { return value >= 0 && value < count; };
+        if (setup.Map == Maps::Kinematics) {
+            return within(setup.ScaleCount - 1, ArmCount) && within(setup.DrawType, RotateModeCount);
+        }
+        return within(setup.ScaleCount, CircleSteps) && within(setup.DrawType, CircleDrawTypes);
+    }
+
+    static constexpr int RotateModeCount = 2;
+    DataNode Circles = DataNode::Load("data/circles.json");
+    int CircleSteps = Count(Circles["steps"].Items());
+    int CircleDrawTypes = Count(Circles["drawTypes"].Items());
+    int ArmCount = Count(DataNode::Load("data/arms.json")["arms"].Items());
+};
+
 std::vector<LeaderboardSetup> ReadSetups() {
+    const MachineLimits limits;
     const DataNode players = DataNode::Load("data/leaderboard.json")["players"];
     std::vector<LeaderboardSetup> setups;
     for (const DataNode& player : players.Items()) {
@@ -34,6 +54,7 @@ std::vector<LeaderboardSetup> ReadSetups() {
                           .IncomeCount = player["income"].As<int>(),
                           .PenLevels = player["levels"].As<std::string>(),
                           .Revenue = revenue});
+        player.Require(limits.Allow(setups.back()), "has a scale or a draw type that the map does not offer");
     }
     players.Require(Count(setups) == LeaderboardManager::PlayerCount, "must hold one hundred players");
     return setups;
@@ -66,6 +87,10 @@ void BuildLeaderboard(const PlayScene& scene) {
     // Each replica makes itself its camera's target.
     AimCircleCamera(scene.LeaderboardCamera(Maps::Trochel), object);
     AimArmCamera(scene.LeaderboardCamera(Maps::Kinematics), object);
+    for (const Maps map : AllMaps) {
+        scene.LeaderboardCamera(map).Lens.TopInset = Theme::TitleBarHeight;
+        scene.LeaderboardCamera(map).Lens.BottomInset = SpectatorCardRoom;
+    }
 }
 
 } // namespace Orvanel

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 RowSize{1016, 148};
 constexpr float RowGap = 8;
+constexpr float CardHeight = 220;
 constexpr std::array Medals = {"leaderboard/medal-gold", "leaderboard/medal-silver", "leaderboard/medal-bronze"};
 
 /// The rank stands on a medal for the first three, and on a plain disc below them.
@@ -70,7 +71,8 @@ SpectatorPanel& BuildSpectatorOverlay(SceneObject& layer) {
     auto& panel = screen.Root.Add<SpectatorPanel>();
     screen.Close.Clicked.Subscribe(&panel, &SpectatorPanel::CloseSpectator);
 
-    SceneObject& card = Kit::Card(screen.Body, "spectator-card", Place::Bottom({0, 230}, {900, 220})).Object();
+    const RectTransform place = Place::BottomBand(SpectatorCardRoom - CardHeight - Theme::Gap, CardHeight, 90);
+    SceneObject& card = Kit::Card(screen.Body, "spectator-card", place).Object();
     SceneObject& badge = Kit::Pill(card, "badge", Place::Left({150, 8}, {220, 120})).Object();
     panel.RankText = Kit::Label(badge, "spectator-rank", Place::Fill(Insets::All(20)), "",
                                 Theme::Light.Sized(Theme::TitleFont).Colored(Theme::CoinGold));

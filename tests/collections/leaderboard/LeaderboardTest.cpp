@@ -9,6 +9,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/PaintCanvas.h"
+#include "platform/scene/Input.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,11 @@ TEST(LeaderboardTest, TheRankFollowsPurchasesButNotHoldingAndMovesThePlayersRow)
     game.Tap("leaderboard");
     EXPECT_EQ(game.Text("rank-" + rank + "-name"), "You");
     EXPECT_TRUE(game.CanTap("rank-" + rank));
-    game.Drag("leaderboard-list", 0, -400);
-    game.Wait(1);
-    game.Drag("leaderboard-list", 0, -400);
-    game.Drag("leaderboard-list", 0, -400);
+    EXPECT_FALSE(game.CanTap("rank-100"));
+    InputQueue::MovePointer({270, 480});
+    InputQueue::TurnWheel({0, -40});
     game.Wait(2);
+    EXPECT_TRUE(game.CanTap("rank-100"));
     EXPECT_EQ(game.Text("rank-100-name"), Leaderboard().GetSetup(99).Name);
 }
 

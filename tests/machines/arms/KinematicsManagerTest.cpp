@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Registry.h"
 #include "machines/PenScript.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/PaintCanvas.h"
 #include "platform/graphics/PaintSphere.h"
 #include "platform/graphics/VirtualCamera.h"
@@ -270,6 +271,22 @@ TEST_F(KinematicsManagerTest, AChangeOfModeClearsTheDrawingAndPaintsNothingOnThe
     EXPECT_EQ(CanvasesThat(ArePainted), Ints{2});
     const Vec3 tip = Arms().Chain.Arms[2].Parent->Position();
     EXPECT_NEAR(glm::length(Vec2(tip.x, tip.z)), 30, 1e-3);
+}
+
+TEST_F(KinematicsManagerTest, MenuChoicesApplyAtOnceAndSurviveARestart) {
+    Start(1, 1, "0,",
+          {{"Map1DrawingTypeLockedKey", "1,1,0,0,0,0,0,0"}, {"Map1BackGroundTypeLockedKey", "1,1,1,0,0,0,0,0"}});
+    for (const auto& [menu, item] : {std::pair("draw-types", "draw-type-1"), {"backgrounds", "background-2"}}) {
+        Game().Tap(menu);
+        Game().Wait(0.5);
+        Game().Tap(item);
+    }
+    for (int run = 0; run < 2; ++run) {
+        Game().Frames(2);
+        EXPECT_EQ(Arms().Chain.Mode(), RotateMode::Kinematics);
+        EXPECT_EQ(Arms().GroundMaterial->Color, Arms().GetBackGroundColor(2));
+        Game().Restart();
+    }
 }
 
 // A swing that does not close on itself ends up filling its canvas.
