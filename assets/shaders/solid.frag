@@ -12,7 +12,7 @@ out vec4 oColor;
 const vec3 Shade = vec3(0.70, 0.68, 0.78);
 const float ShadeDepth = 0.45; // How much richer a colour grows in the shade, where grey would make it muddy.
 const float Sky = 0.42;
-const float Key = 0.70;
+const float Key = 0.65;
 const float Highlight = 0.85;
 const float Rim = 0.14;
 

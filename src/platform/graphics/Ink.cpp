@@ -10,6 +10,8 @@ namespace {
 // A canvas is shown at about two texels a pixel, so these make a line at least a pixel wide with a pixel of soft edge.
 constexpr float ThinnestRadius = 1.2f;
 constexpr float EdgeWidth = 2.0f;
+/// A mistuned line weight must not make every segment cost a whole canvas.
+constexpr float ThickestRadius = 48.0f;
 constexpr float Opaque = Bitmap::Full;
 constexpr float Tiny = 1e-6f;
 
@@ -50,7 +52,7 @@ public:
     explicit Capsule(const StrokeSegment& segment)
         : m_From(segment.From), m_Along(segment.To - segment.From),
           m_Projector(m_Along / std::max(glm::dot(m_Along, m_Along), Tiny)),
-          m_Reach(std::max(ThinnestRadius, segment.Radius) + EdgeWidth / 2.0f),
+          m_Reach(std::clamp(segment.Radius, ThinnestRadius, ThickestRadius) + EdgeWidth / 2.0f),
           m_Falloff(1.0f / (EdgeWidth * (2.0f * m_Reach - EdgeWidth))), m_Peak(Opaque * Saturated(segment.Color.A)) {}
 
     /// The rows, from the first to just past the last, whose texel centres it may reach.

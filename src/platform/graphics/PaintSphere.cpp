@@ -24,16 +24,12 @@ PaintCanvas* CanvasMetBy(Vec3 centre, float radius) {
 
 } // namespace
 
-void PaintSphere::BreakStroke() {
-    m_Stroke.Break();
-}
-
 void PaintSphere::OnLatePhysicsStep() {
     const Vec3 position = Object().Position();
     PaintCanvas* canvas = CanvasMetBy(position, Radius);
     if (canvas != m_Canvas.Get()) {
         m_Canvas = canvas;
-        BreakStroke();
+        m_Stroke.Break();
     }
     if (!canvas)
         return;

@@ -20,13 +20,10 @@ public:
     /// thinner than about a pixel; put it exactly at the canvas's height.
     float Radius = 0.01f;
 
-    /// Ends the line here, for a caller that is about to put the brush somewhere else.
-    void BreakStroke();
-
 private:
     void OnLatePhysicsStep() override;
-    void OnReparent() override { BreakStroke(); }
-    void OnDisable() override { BreakStroke(); }
+    void OnReparent() override { m_Stroke.Break(); }
+    void OnDisable() override { m_Stroke.Break(); }
 
     Handle<PaintCanvas> m_Canvas;
     StrokeSmoother m_Stroke;

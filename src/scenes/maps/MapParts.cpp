@@ -43,7 +43,7 @@ struct PenLook {
     /// The sharpened wood and a white band.
     MeshPtr Trim = MeshBuilder()
                        .Sides(Sides)
-                       .Lathe({{0.045f, 0.18f}, {Radius, 0.42f}}, Wood)
+                       .Lathe({{0.045f, 0.18f}, {Radius, 0.42f}, {0, 0.6f}}, Wood)
                        .Lathe({{0.104f, 0.8f}, {0.104f, 0.87f}}, Colors::White)
                        .Build();
     MeshPtr Shadow = MeshBuilder().Sides(Sides).SoftDisc(0.08f, 0.12f).Build();

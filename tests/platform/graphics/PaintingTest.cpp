@@ -102,7 +102,7 @@ TEST_F(Painting, TheLineBreaksWhenTheBrushLeavesThePaper) {
     };
     for (const auto& [what, happens, gap, coverage] : cases) {
         m_Canvas.Clear();
-        m_Brush.BreakStroke();
+        StepTo({0, 100, 0});
         Sweep(-100, 0);
         happens();
         Sweep(gap, gap + 100);

@@ -98,7 +98,9 @@ Viewport Window::Bounds() const {
 
 Viewport Window::GameViewport() const {
     const Viewport bounds = Bounds();
-    const int widest = bounds.Height * 3 / 4; // The screens are laid out for nothing wider than a tablet.
+    // The screens are laid out for nothing wider than a tablet, and a landscape window has room for the best fit: a
+    // phone.
+    const int widest = bounds.Width > bounds.Height ? bounds.Height * 9 / 16 : bounds.Height * 3 / 4;
     const int width = std::max(std::min(bounds.Width, widest), 1);
     return {(bounds.Width - width) / 2, 0, width, std::max(bounds.Height, 1)};
 }
