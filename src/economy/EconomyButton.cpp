@@ -1,11 +1,9 @@
 #include "economy/EconomyButton.h"
 
-#include "collections/ArtManager.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Registry.h"
 #include "core/analytics/Analytics.h"
-#include "core/config/Config.h"
 #include "economy/StoredLevels.h"
 #include "machines/Machine.h"
 #include "platform/animation/Animate.h"
@@ -21,7 +19,6 @@ namespace {
 
 constexpr std::string_view MaxedText = "满级";
 constexpr float DimmedAlpha = 0.4f;
-constexpr int DefaultSellLimitMultiplier = 25;
 constexpr float SellPulseScale = 1.1f;
 constexpr float SellPulseSeconds = 0.7f;
 constexpr float SellSettleSeconds = 0.5f;
@@ -110,7 +107,7 @@ bool EconomyButton::CanAfford() const {
 }
 
 void EconomyButton::SetMoneyText() {
-    ShowNumber(SellsLevels() ? GetPrice() : Truncate(m_SellButtonValue));
+    ShowNumber(SellsLevels() ? GetPrice() : m_Sale.Coins());
 }
 
 void EconomyButton::ReadLevel(Maps map) {
@@ -199,27 +196,19 @@ EconomyCurrencySpent EconomyButton::ButtonTypeToEconomy(Orvanel::ButtonType type
 
 // The sale.
 
-int EconomyButton::SellLimitMultiplier() {
-    return Config::Instance().GetSellButtonActivationDelay().value_or(DefaultSellLimitMultiplier);
-}
-
 void EconomyButton::IncreaseSellButtonValue(int value) {
     if (IsSellButton()) {
-        SetSellButtonValue(m_SellButtonValue + static_cast<float>(value));
+        SetSellButtonValue(m_Sale.Value() + static_cast<float>(value));
     }
 }
 
 void EconomyButton::GrowSellValue() {
-    SetSellButtonValue(m_SellButtonValue + Game().MachineOf(Map)->GetEarningPerSecond() * Time::FrameTime());
+    SetSellButtonValue(m_Sale.Value() + Game().MachineOf(Map)->GetEarningPerSecond() * Time::FrameTime());
     SetMoneyText();
 }
 
 void EconomyButton::WakeAtSellLimit(int limitMultiplier) {
-    if (Button->Interactable()) {
-        return;
-    }
-    const float limit = Game().MachineOf(Map)->GetSellLimit() * static_cast<float>(limitMultiplier);
-    if (!(m_SellButtonValue > 0 && m_SellButtonValue >= limit)) {
+    if (Button->Interactable() || !m_Sale.HasReachedLimit(*Game().MachineOf(Map), limitMultiplier)) {
         return;
     }
     EnableButton();
@@ -244,21 +233,10 @@ void EconomyButton::StopSellPulse() {
     Animate::Scale(Object(), m_NormalScale, SellSettleSeconds);
 }
 
-void EconomyButton::PhotographDrawing() const {
-    if (ArtManager* photos = ArtManager::Instance()) {
-        photos->TakePhoto(Truncate(m_SellButtonValue));
-    }
-}
-
 void EconomyButton::PayOutSale() {
-    const int value = Truncate(m_SellButtonValue);
     DisableButton();
-    Analytics::Instance()->SendCurrencyEarned(EconomyCurrencyEarned::SellArt, value);
-    Game().UpdateCoinsDiff(value, true);
-    SetSellButtonValue(0);
-    if (Registry::IsTutorialAt(TutorialStage::Sell)) {
-        TutorialManager::Instance()->ProgressTutorial();
-    }
+    m_Sale.PayOut();
+    SetMoneyText();
 }
 
 } // namespace Orvanel

@@ -3,6 +3,7 @@
 #include "core/ButtonType.h"
 #include "core/EconomyCurrency.h"
 #include "core/Maps.h"
+#include "economy/DrawingSale.h"
 #include "economy/PriceList.h"
 #include "economy/ShownNumber.h"
 #include "platform/base/Math.h"
@@ -50,8 +51,8 @@ public:
     /// Stores one more level.
     void UpdateRegistry();
 
-    float GetSellButtonValue() const { return m_SellButtonValue; }
-    virtual void SetSellButtonValue(float value) { m_SellButtonValue = value; }
+    float GetSellButtonValue() const { return m_Sale.Value(); }
+    virtual void SetSellButtonValue(float value) { m_Sale.SetValue(value); }
     /// Adds an amount that the machine announced. Only the sell button takes it.
     void IncreaseSellButtonValue(int value);
 
@@ -91,17 +92,14 @@ protected:
     /// Reports the press and stores the next merge level, whether the merge was paid or asked for by video.
     void EndMerge();
 
-    /// How many times its machine's sell limit a drawing must be worth.
-    static int SellLimitMultiplier();
+    const DrawingSale& Sale() const { return m_Sale; }
     /// Adds this frame's earnings to the sell value and shows it.
     void GrowSellValue();
     /// Switches the sell button on, and tells the tutorial, if the value has reached the limit.
     void WakeAtSellLimit(int limitMultiplier);
     void StartSellPulse();
     void StopSellPulse();
-    /// Must come before RaisePurchase, which clears the drawing.
-    void PhotographDrawing() const;
-    /// Switches the button off, pays the drawing's value and moves the tutorial on.
+    /// Switches the button off and pays the drawing's value.
     void PayOutSale();
 
 private:
@@ -109,7 +107,7 @@ private:
 
     PriceList m_ButtonPrices;
     int m_ButtonLevel = 0;
-    float m_SellButtonValue = 0;
+    DrawingSale m_Sale;
     ShownNumber m_ShownNumber;
     /// Stands before a number, but not before the word for maxed.
     Sprite m_CoinIcon;

@@ -24,7 +24,7 @@ void IncrementalButton::OnEnable() {
 void IncrementalButton::OnFrame() {
     if (IsSellButton()) {
         GrowSellValue();
-        WakeAtSellLimit(SellLimitMultiplier());
+        WakeAtSellLimit(DrawingSale::LimitMultiplier());
     } else if (SellsLevels()) {
         AdjustButton();
     }
@@ -131,7 +131,7 @@ void IncrementalButton::PointerDown() {
     }
     VibrationManager::Instance()->HapticButtonClick();
     if (IsSellButton()) {
-        PhotographDrawing();
+        Sale().Photograph();
         PayOutSale();
         RaisePurchase();
     } else if (CanAfford()) {

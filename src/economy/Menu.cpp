@@ -6,7 +6,7 @@
 #include "core/analytics/Analytics.h"
 #include "economy/BoughtFlags.h"
 #include "economy/DrawTypeUI.h"
-#include "economy/UpgradeRewardedButton.h"
+#include "machines/Machine.h"
 #include "platform/animation/Animate.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
@@ -39,10 +39,8 @@ void Menu::OnEnable() {
     Listen(hub.CheckRewardedButtonsEvent, &Menu::CheckUpgradeRewardedButtons);
     Listen(hub.MapChangedButtonStatusEvent, &Menu::GetPreviousMapButtonStatus);
     CheckUpgradeRewardedButtons();
-}
-
-void Menu::OnStart() {
-    m_ButtonScaleTimer = ButtonScaleInterval;
+    // A merge may have ended while this menu was hidden and heard nothing.
+    MergeButtonShowEvent(GameManager::Instance()->MachineOf(Map)->IsMergeable());
 }
 
 void Menu::OnFrame() {
@@ -50,13 +48,8 @@ void Menu::OnFrame() {
         m_RewardedReady = true;
         CheckUpgradeRewardedButtons();
     }
-    if (m_OpenRewardedButtons.empty()) {
-        return;
-    }
-    m_ButtonScaleTimer -= Time::FrameTime();
-    if (m_ButtonScaleTimer <= 0) {
-        m_ButtonScaleTimer = ButtonScaleInterval;
-        ScaleRewardedButton(m_ScaledButtonIndex++ % Count(m_OpenRewardedButtons));
+    if (const std::optional<int> turn = m_Offers.NextPulse(Time::FrameTime(), ButtonScaleInterval)) {
+        ScaleRewardedButton(*turn);
         StartRoutine(StopScaleButton(ButtonScaleDuration));
     }
 }
@@ -194,16 +187,7 @@ void Menu::CheckUpgradeRewardedButtons() {
         // The particle map has no special pen, but keeps the flag for the next map.
         flags[IndexOf(PopUpType::Gradient)] = 0;
     }
-    m_OpenRewardedButtons.clear();
-    for (int type = 0; type < PopUpTypeCount; ++type) {
-        if (UpgradeRewardedButton* offer = UpgradeRewardedButtons[type]) {
-            const bool shown = flags[type] == 1 && game->RewardedReady();
-            offer->Object().SetActive(shown);
-            if (shown) {
-                m_OpenRewardedButtons.emplace_back(offer);
-            }
-        }
-    }
+    m_Offers.Show(UpgradeRewardedButtons, game->RewardedReady() ? flags : Registry::OfferFlags{});
 }
 
 void Menu::GetPreviousMapButtonStatus(Maps previousMap) {
@@ -213,20 +197,9 @@ void Menu::GetPreviousMapButtonStatus(Maps previousMap) {
     CheckUpgradeRewardedButtons();
 }
 
-void Menu::ScaleRewardedButton(int index) {
-    StopPulses();
-    m_OpenRewardedButtons.at(index)->StartPulse();
-}
-
 Routine Menu::StopScaleButton(float delay) {
     co_await WaitForSeconds{delay};
-    StopPulses();
-}
-
-void Menu::StopPulses() {
-    for (UpgradeRewardedButton* offer : m_OpenRewardedButtons) {
-        offer->StopPulse();
-    }
+    m_Offers.StopPulses();
 }
 
 } // namespace Orvanel

@@ -3,10 +3,10 @@
 #include "core/ButtonFunction.h"
 #include "core/Maps.h"
 #include "core/PopUpType.h"
+#include "economy/ShownOffers.h"
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,7 +14,6 @@ namespace Orvanel {
 
 class DrawTypeUI;
 class Image;
-class UpgradeRewardedButton;
 struct IntPreference;
 
 /// A map's own controls: its draw-type and background items with the sub-menus that hold them, its merge button, and
@@ -24,8 +23,7 @@ public:
     static constexpr float OpenScale = 0.8f;
 
     // Set by the scene.
-    /// The side offers by PopUpType; empty for a type that is never offered.
-    std::array<Handle<UpgradeRewardedButton>, PopUpTypeCount> UpgradeRewardedButtons;
+    OfferButtons UpgradeRewardedButtons;
     /// The sub-menus. A closed one has scale 0, an open one OpenScale.
     std::vector<Handle<SceneObject>> Menus;
     /// At least one, and at most eight of each kind.
@@ -68,23 +66,19 @@ public:
     /// Takes over the offers that are open on the map just left.
     void GetPreviousMapButtonStatus(Maps previousMap);
     /// Pulses one of the shown offers, and no other.
-    void ScaleRewardedButton(int index);
+    void ScaleRewardedButton(int index) const { m_Offers.Pulse(index); }
     Routine StopScaleButton(float delay);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnFrame() override;
 
     const std::vector<Handle<DrawTypeUI>>& ItemsOf(ButtonFunction function) const;
     void RestoreItems(ButtonFunction function, const IntPreference& storedChoice);
-    void StopPulses();
 
     std::optional<int> m_OpenMenu;
-    std::vector<Handle<UpgradeRewardedButton>> m_OpenRewardedButtons;
-    float m_ButtonScaleTimer = 0;
-    int m_ScaledButtonIndex = 0;
+    ShownOffers m_Offers;
     bool m_RewardedReady = false;
 };
 

@@ -40,7 +40,7 @@ void UpgradeButton::OnEnable() {
 
 void UpgradeButton::OnStart() {
     if (IsSellButton()) {
-        m_SellLimitMultiplier = SellLimitMultiplier();
+        m_SellLimitMultiplier = DrawingSale::LimitMultiplier();
         DisableButton(true);
         Animate::Scale(MoneyText->Object(), LabelPulseScale, LabelPulseSeconds).SetLoop(Loop::Yoyo);
     } else if (SellsLevels()) {
@@ -134,7 +134,7 @@ void UpgradeButton::PointerDown() {
     }
     VibrationManager::Instance()->HapticButtonClick();
     if (IsSellButton()) {
-        PhotographDrawing();
+        Sale().Photograph();
         RaisePurchase();
         ReportClick();
         PayOutSale();

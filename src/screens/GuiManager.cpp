@@ -247,11 +247,11 @@ float GuiManager::GetAspect() {
     return pixels.y / pixels.x;
 }
 
-bool GuiManager::IsPhoneX() {
+bool GuiManager::isPhoneX() {
     return GetAspect() > PhoneXAspect;
 }
 
-bool GuiManager::IsTallScreen() {
+bool GuiManager::isTallScreen() {
     return GetAspect() >= TallAspect;
 }
 

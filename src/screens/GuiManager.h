@@ -96,8 +96,8 @@ public:
     /// Height over width: of the canvas, and of the screen's pixels.
     float AspectRatio() const { return CanvasSize().y / CanvasSize().x; }
     static float GetAspect();
-    static bool IsPhoneX();
-    static bool IsTallScreen();
+    static bool isPhoneX();
+    static bool isTallScreen();
 
 private:
     void OnStart() override;

@@ -122,6 +122,15 @@ TEST(MergeButton, StepsItsLevelOnEveryVideoAndComesBackAfterAMissedOne) {
     EXPECT_EQ(game.SavedString(LevelsKey), "-1,0,0,0,0,0,0,3,,,");
 }
 
+TEST(MergeButton, IsBackAfterAMergeThatEndedBehindTheShop) {
+    TestGame game(QuietGame({{"CoinCountKey", 100}, {"ScaleCountKey", 1}, {"PenCountKey", 6}}, Prices));
+    game.Tap("merge");
+    game.Tap("shop");
+    game.Wait(Settle);
+    game.Tap("close");
+    EXPECT_TRUE(game.CanTap("merge"));
+}
+
 TEST(MergeButton, TakesNothingWhenNoMergeIsPossibleAnyMore) {
     TestGame game(QuietGame({{"CoinCountKey", 100}}, Prices));
     FindOnCanvas("merge").Show();

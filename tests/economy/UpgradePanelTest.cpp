@@ -57,6 +57,23 @@ TEST(MapSwitching, EachMapKeepsItsOwnLevelsAndSellValue) {
     EXPECT_NE(game.Text("sell"), "0");
 }
 
+TEST(MapSwitching, TheEarningsDisplayFollowsTheMap) {
+    TestGame game(QuietGame({{"LastOpenedMapIndexKey", 2}, {"Map2IncomeCountKey", 5}, {"PenCountKey", 2}}));
+    // Not by taps: a tap also holds the machine for a moment, which refreshes the display.
+    for (const char* shown : {"0.20/秒", "1.00/秒"}) {
+        Panel().NextMapButtonDown();
+        game.Wait(Settle);
+        EXPECT_EQ(game.Text("earnings"), shown);
+    }
+    for (const char* shown : {"0.20/秒", "0.40/秒"}) {
+        Panel().PreMapButtonDown();
+        game.Wait(Settle);
+        EXPECT_EQ(game.Text("earnings"), shown);
+    }
+    Panel().CalcOtherMapIncome();
+    EXPECT_EQ(Panel().OtherMapEarning(), 1) << "0.4 a second since the second map was entered";
+}
+
 TEST(MapSwitching, TheSecondMapsMergeBringsItsOwnArrows) {
     TestGame game(QuietGame({{"CoinCountKey", 1000}, {"LastOpenedMapIndexKey", 1}, {"ActiveMapIndexKey", 1}}));
     game.Tap("add-pen");
