@@ -12,7 +12,7 @@ int PenSlots::OrdinaryCount() const {
         m_Pens, [](const Handle<PenScript>& pen) { return pen->PenLevel() != PenLevels::Special; }));
 }
 
-int PenSlots::LowestFreeSlot() const {
+int PenSlots::GetPenPositionDegreeIndex() const {
     int slot = 0;
     while (m_PenBySlot.contains(slot))
         ++slot;

@@ -14,7 +14,8 @@ public:
     /// The special pen is not counted.
     int OrdinaryCount() const;
 
-    int LowestFreeSlot() const;
+    /// The lowest free slot.
+    int GetPenPositionDegreeIndex() const;
     void Add(PenScript& pen, int slot);
     void Remove(const PenScript& pen);
     /// Gives every pen the slot of its place in the list.

@@ -165,7 +165,7 @@ void RotationManager::AddPencil(int level) {
 }
 
 PenScript& RotationManager::AddPen(int level) {
-    const int slot = m_Slots.LowestFreeSlot();
+    const int slot = m_Slots.GetPenPositionDegreeIndex();
     PenScript& pen = Rig.AddPen(slot);
     m_Slots.Add(pen, slot);
     pen.SetPenLevel(level);

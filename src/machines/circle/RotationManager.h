@@ -35,6 +35,8 @@ public:
     /// Sets the small circle's speed, in degrees a second, without storing anything.
     void ChangeDrawType(int circleRotationSpeed);
 
+    static Vec3 CalcAnglePosition(float degrees, float radius) { return PointOnCircle(degrees, radius); }
+
     /// The pens on the small circle, the special pen included.
     const PenList& Pens() const { return m_Slots.Pens(); }
 
