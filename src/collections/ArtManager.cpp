@@ -2,6 +2,7 @@
 
 #include "collections/arthouse/ArtHouseManager.h"
 #include "collections/arthouse/GallerySlots.h"
+#include "collections/arthouse/PhotoPictures.h"
 #include "core/EventManager.h"
 #include "core/Registry.h"
 #include "core/config/Config.h"
@@ -10,7 +11,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/Png.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Services.h"
@@ -56,7 +56,7 @@ std::set<PhotoId> FindReadablePhotos() {
     std::set<PhotoId> photos;
     for (const std::string& file : Services::Get().Files->List(Folder)) {
         const std::optional<PhotoId> photo = PhotoNamed(file);
-        if (photo && ArtHouseManager::LoadTexture(*photo))
+        if (photo && PhotoPictures::Load(*photo))
             photos.insert(*photo);
     }
     return photos;
@@ -88,18 +88,13 @@ void ArtManager::TakePhoto(int value) {
         return;
     }
     const PhotoId photo = m_Ledger.NextId(map);
-    if (!WritePhoto(photo)) {
+    if (!PhotoPictures::Save(photo, RenderCamera->RenderToTarget())) {
         Log::Error("The photo {} could not be saved.", FileId(photo));
         return;
     }
     Log::Info("{}", GetSavePath(FileId(photo)));
     m_Ledger.Add(photo, value);
     ArtHouseManager::Instance()->ReInitialize();
-}
-
-bool ArtManager::WritePhoto(PhotoId photo) const {
-    const std::optional<std::string> png = Png::Encode(RenderCamera->RenderToTarget());
-    return png && Services::Get().Files->Write(FileName(photo), std::vector<std::uint8_t>(png->begin(), png->end()));
 }
 
 void ArtManager::RemovePrice(PhotoId photo) {

@@ -55,7 +55,6 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
-    bool WritePhoto(PhotoId photo) const;
     void Frame(float size, Vec3 position);
 
     PhotoLedger m_Ledger;

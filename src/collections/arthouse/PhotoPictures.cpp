@@ -36,6 +36,17 @@ std::shared_ptr<const Bitmap> Load(PhotoId photo) {
     return kept.Picture;
 }
 
+bool Save(PhotoId photo, const Bitmap16& picture) {
+    const DataFolder& files = *Services::Get().Files;
+    const std::string file = ArtManager::FileName(photo);
+    const std::optional<std::string> png = Png::Encode(picture);
+    if (!png || !files.Write(file, std::vector<std::uint8_t>(png->begin(), png->end()))) {
+        return false;
+    }
+    Kept()[photo] = {files.Stamp(file), std::make_shared<const Bitmap>(Narrow(picture))};
+    return true;
+}
+
 void Delete(PhotoId photo) {
     Services::Get().Files->Delete(ArtManager::FileName(photo));
     Kept().erase(photo);

@@ -6,11 +6,13 @@
 #include <memory>
 
 /// The photo files as pictures. A picture is kept while its file has not changed, so that the gallery, which is built
-/// anew after every sale, decodes only the new photo.
+/// anew after every sale, decodes nothing.
 namespace Orvanel::PhotoPictures {
 
 /// None when the file is missing or is no picture.
 std::shared_ptr<const Bitmap> Load(PhotoId photo);
+/// Writes the file, and keeps the picture so that it need not be read back. False when it could not be written.
+[[nodiscard]] bool Save(PhotoId photo, const Bitmap16& picture);
 void Delete(PhotoId photo);
 
 } // namespace Orvanel::PhotoPictures

@@ -55,5 +55,7 @@ using Bitmap16 = BasicBitmap<std::uint16_t>;
 
 /// The same picture with 16 bits a channel.
 Bitmap16 Widen(const Bitmap& bitmap);
+/// And back to 8.
+Bitmap Narrow(const Bitmap16& bitmap);
 
 } // namespace Orvanel

@@ -30,8 +30,8 @@ Image& BuildWall(SceneObject& body) {
     Kit::Picture(body, "vase", Place::BottomRight({-100, PageSheet::Height + 140}, {200, 320}), Art("vase"));
 
     // Frame and picture are both square and keep their proportions, so they fit each other on any screen.
-    SceneObject& frame =
-        Kit::Picture(body, "frame", Place::Fill({60, PageSheet::Height + 60, 60, 20}), Art("frame")).Object();
+    SceneObject& wall = Kit::Group(body, "wall", Place::Fill({60, PageSheet::Height - 40, 60, 0}));
+    SceneObject& frame = Kit::Picture(wall, "frame", Place::Span({0, 0.09f}, {1, 0.98f}), Art("frame")).Object();
     return Kit::Picture(frame, "preview", Place::Span(Vec2(0.17f), Vec2(0.83f)), {});
 }
 
@@ -96,7 +96,7 @@ void BuildEmptySlotHint(const PageSheet& sheet, ArtHouseManager& gallery) {
 
 ArtHousePanel& BuildArtHouseScreen(SceneObject& canvas, ArtHouseManager& gallery) {
     const Kit::SideScreenParts screen =
-        CollectionScreen(canvas, "art-house-screen", "Art house", Icons::Gallery(), Tone::Teal);
+        CollectionScreen(canvas, "art-house-screen", {"Art house", Icons::Gallery(), Tone::Teal, Theme::Paper});
     auto& panel = screen.Root.Add<ArtHousePanel>();
     screen.Close.Clicked.Subscribe(&panel, &ArtHousePanel::ExitClick);
 

@@ -6,8 +6,8 @@ namespace Orvanel {
 
 class PageGrid;
 
-/// A side screen without a ground of its own, whose title leaves the middle of the bar to the coin counter.
-Kit::SideScreenParts CollectionScreen(SceneObject& parent, std::string name, std::string title, Sprite icon, Tone tone);
+/// A side screen whose title leaves the middle of the bar to the coin counter.
+Kit::SideScreenParts CollectionScreen(SceneObject& parent, std::string name, const Kit::SideScreenLook& look);
 
 /// The sheet at the foot of the art house and of the shop: from the top, a row of tabs, pages of cells with their
 /// dots, and a row for buttons.

@@ -85,15 +85,20 @@ void BuildButtons(const PageSheet& sheet, ShopPanel& panel) {
     panel.WatchWinButton = watch.OnClick(panel, &ShopPanel::RewardedClick).Button;
     panel.WatchWinText = watch.Label;
     watch.Object.Hide();
+}
 
-    SceneObject& start = Kit::Group(sheet.Buttons, "message-start", Place::Top({0, 60}, {0, 0}));
-    panel.YouNeedMoreText = Kit::Label(start, "shop-message", Place::Center({0, 0}, {1000, 110}), "", Theme::Title);
+/// It rises from the sheet's upper edge, over the stand, where it reads better than over the cells.
+Text& BuildMessage(SceneObject& body) {
+    SceneObject& start = Kit::Group(body, "message-start", Place::Bottom({0, PageSheet::Height}, {0, 0}));
+    const TextStyle style = Theme::Title.Sized(88).Colored(Theme::CoinGold);
+    return Kit::Label(start, "shop-message", Place::Center({0, 0}, {1000, 120}), "", style);
 }
 
 } // namespace
 
 ShopPanel& BuildShopScreen(SceneObject& canvas) {
-    const Kit::SideScreenParts screen = CollectionScreen(canvas, "shop-screen", "Shop", Icons::Shop(), Tone::Pink);
+    const Kit::SideScreenParts screen =
+        CollectionScreen(canvas, "shop-screen", {"Shop", Icons::Shop(), Tone::Pink, Colors::Transparent});
     auto& panel = screen.Root.Add<ShopPanel>();
     screen.Close.Clicked.Subscribe(&panel, &ShopPanel::ExitClick);
     SceneObject& stage = BuildStage(screen.Body, panel);
@@ -108,6 +113,7 @@ ShopPanel& BuildShopScreen(SceneObject& canvas) {
     panel.ElementContainer->ShopElementPrefab = {"item", BuildCell};
     PageSheet::Furnish(*panel.ElementContainer);
     BuildButtons(sheet, panel);
+    panel.YouNeedMoreText = BuildMessage(screen.Body);
 
     panel.IgnoreClickImage = Kit::Blocker(screen.Root, "shop-blocker").Object();
     screen.Root.Hide();
