@@ -16,19 +16,20 @@ namespace {
 
 using Attractor = ChensParticle::Attractor;
 
-constexpr float FlowReach = 2.4f;
+constexpr float FlowReach = 2.2f;
+constexpr float ThirdFlowReach = 8;
 const Vec3 FlowStart{0.6f, 0, 0.3f};
 const Vec3 LorenzMiddle{0, 0, 24};
 constexpr float LorenzReach = 24;
 const Vec3 LorenzStart{6, 0, 16};
 
 /// Starts a particle on a flow, in place of the one before.
-void StartFlow(SceneObject& holder, Attractor flow) {
+void StartFlow(SceneObject& holder, Attractor flow, float reach) {
     for (const auto& earlier : holder.Children()) {
         earlier->Hide();
         earlier->Destroy();
     }
-    const auto build = [flow](SceneObject& object) {
+    const auto build = [flow, reach](SceneObject& object) {
         object.SetLocalPosition(FlowStart);
         auto& particle = object.Add<ChensParticle>();
         // Att3 keeps the step of the flow before it, and needs a fine one.
@@ -37,15 +38,15 @@ void StartFlow(SceneObject& holder, Attractor flow) {
         // More steps in a frame would be jumps to the brush.
         particle.Interval = 3;
         particle.Projection = ChensParticle::Project::Z;
-        particle.ColorRadius = 0.9f * FlowReach;
+        particle.ColorRadius = reach;
         particle.PaintSphere = object.Add<PaintSphere>();
-        particle.PaintSphere->Radius = 0.018f;
+        particle.PaintSphere->Radius = reach / 125;
         particle.LineRenderer = object.Add<LineRenderer>();
-        particle.LineRenderer->Width = 0.01f;
+        particle.LineRenderer->Width = reach / 220;
 
         // The pen only rides along: the particle's own brush paints.
         SceneObject& pen = object.AddChild("pen");
-        MapParts::Pen(0.6f, 0).Build(pen);
+        MapParts::Pen(reach / 4, 0).Build(pen);
         pen.Get<PenScript>()->Brush->Object().Hide();
     };
     Template{"particle", build}.Instantiate(&holder);
@@ -55,13 +56,15 @@ void StartFlow(SceneObject& holder, Attractor flow) {
 
 void BuildAttractorSample() {
     const SampleStage stage("Attractors");
-    PaintCanvas& canvas = stage.AddTable(Vec3(0), FlowReach, SampleStage::DarkGround);
+    PaintCanvas& canvas = stage.AddTable(Vec3(0), ThirdFlowReach, SampleStage::DarkGround);
     SceneObject& holder = SceneObject::Create("flows");
     Text& readout = stage.AddReadout("flow");
 
-    const auto start = [&](Attractor flow) {
+    const auto start = [&, stage](Attractor flow) {
+        const float reach = flow == Attractor::Att3 ? ThirdFlowReach : FlowReach;
         canvas.Clear();
-        StartFlow(holder, flow);
+        stage.Fit(canvas, reach);
+        StartFlow(holder, flow, reach);
         readout.SetText(flow == Attractor::Att2 ? "Flow 2 runs away"
                                                 : fmt::format("Flow {}", static_cast<int>(flow) + 1));
     };

@@ -68,6 +68,8 @@ void BuildCircleRotatorSample() {
     const auto nextCurve = [&controller] {
         CircleRotaterBehaviour& rotator = *controller.OpenRotator();
         rotator.RotationType = NextOf(rotator.RotationType, RotationType::EightShape);
+        // This curve is twice as tall as the others.
+        rotator.ChanegRadius(rotator.RotationType == RotationType::DNA ? SmallRadius : LargeRadius);
         rotator.SellObject();
     };
     const auto resize = [&controller] {

@@ -63,13 +63,17 @@ void SampleStage::Aim(Vec3 target, Vec3 offset, float radius) const {
 }
 
 PaintCanvas& SampleStage::AddTable(Vec3 middle, float radius, Color ground) const {
-    Aim(middle, TableView * radius, radius * TableMargin);
     SceneObject& table = SceneObject::Create("table");
     table.SetPosition(middle);
     MapParts::AddGround(table, radius * TableSize, ground);
     auto& canvas = table.Add<PaintCanvas>();
-    canvas.Size = 2 * radius * TableMargin;
+    Fit(canvas, radius);
     return canvas;
+}
+
+void SampleStage::Fit(PaintCanvas& canvas, float radius) const {
+    canvas.Size = 2 * radius * TableMargin;
+    Aim(canvas.Object().Position(), TableView * radius, radius * TableMargin);
 }
 
 void SampleStage::AddButtons(std::vector<Action> actions) const {

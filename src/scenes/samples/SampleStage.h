@@ -36,6 +36,8 @@ public:
     void Aim(Vec3 target, Vec3 offset, float radius) const;
     /// A table for a drawing that reaches `radius` from `middle`, with a canvas on it and the camera aimed at it.
     PaintCanvas& AddTable(Vec3 middle, float radius, Color ground) const;
+    /// Sizes a table's canvas and the view for a drawing of that radius.
+    void Fit(PaintCanvas& canvas, float radius) const;
     /// Fills the dock with up to two rows of buttons.
     void AddButtons(std::vector<Action> actions) const;
     /// A label just above the dock.
