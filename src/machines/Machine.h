@@ -23,6 +23,8 @@ public:
     std::vector<Color> BackGroundColors;
 
     Maps Map() const { return m_Map; }
+    /// The player holds the screen to speed this machine up.
+    bool IsHolding() const { return m_IsHolding; }
 
     /// Coins a second right now, with boosts and holding.
     float GetEarningPerSecond() const { return CurrentRate(); }
@@ -90,7 +92,6 @@ protected:
     /// Sets this map's on-screen offer flag of a reward.
     void OfferAgain(PopUpType type) const;
 
-    bool IsHolding() const { return m_IsHolding; }
     float RewardedIncomeMultiplier() const { return m_IncomeBoost.Factor(); }
     float RewardedSpeedMultiplier() const { return m_SpeedBoost.Factor(); }
     /// The sell limit's share of the rate: a fifth while the screen is held, so holding does not raise the limit.

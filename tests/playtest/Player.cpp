@@ -63,6 +63,11 @@ void Player::Release() {
     }
 }
 
+void Player::MoveTo(Vec2 pixel) {
+    m_Finger = pixel;
+    Send({Kind::PointerMoved, pixel});
+}
+
 void Player::Tap(std::string_view name) {
     PressAt(Aim::ToTap(name));
     Release();
@@ -79,8 +84,7 @@ void Player::Drag(std::string_view name, Vec2 offset) {
     const Vec2 to = from + Vec2(offset.x, -offset.y);
     PressAt(from);
     for (int frame = 1; frame <= DragFrames; ++frame) {
-        m_Finger = Lerp(from, to, static_cast<float>(frame) / DragFrames);
-        Send({Kind::PointerMoved, *m_Finger});
+        MoveTo(Lerp(from, to, static_cast<float>(frame) / DragFrames));
     }
     RunFrames(RestFrames);
     Release();

@@ -26,6 +26,8 @@ public:
     /// A press and a release each take a frame. A finger that is still down is lifted before it presses again.
     void PressAt(Vec2 pixel);
     void Release();
+    /// Moves the finger that is down; takes a frame.
+    void MoveTo(Vec2 pixel);
     void Tap(std::string_view name);
     void Hold(double seconds);
     /// In pixels, right and down. The finger comes to rest before it lifts, so nothing is flung.

@@ -16,6 +16,8 @@ public:
     explicit PreferenceStore(std::unique_ptr<PreferenceStorage> storage = nullptr);
 
     bool HasKey(std::string_view key) const;
+    /// Every key as it stands, saved or not.
+    const PreferenceValues& Values() const { return m_Values; }
 
     /// None when the key is absent or holds something else (another type, an integer beyond 32 bits); `HasKey` tells
     /// the two apart. An integer also reads as a float.
