@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/Registry.h"
 #include "core/analytics/Analytics.h"
+#include "core/feedback/VibrationManager.h"
 #include "economy/StoredLevels.h"
 #include "machines/Machine.h"
 #include "platform/animation/Animate.h"
@@ -51,6 +52,20 @@ void EconomyButton::OnCreate() {
     m_CoinIcon = MoneyText->LeadingIcon;
     m_NormalScale = Object().LocalScale();
     GetButtonPrices();
+}
+
+void EconomyButton::PointerDown() {
+    if (!Button->Interactable() || IsMaxed()) {
+        return;
+    }
+    Game().ButtonDown = true;
+    if (ButtonType == Orvanel::ButtonType::Merge) {
+        PressMerge();
+        return;
+    }
+    VibrationManager::Instance()->HapticButtonClick();
+    PressUpgradeOrSell();
+    EventManager::Hub().CheckButtonMaxed.Raise(Registry::ActiveMap());
 }
 
 void EconomyButton::PointerUp() {

@@ -34,7 +34,7 @@ public:
     Maps Map = Maps::Trochel;
 
     /// The press: buys, merges or sells, or asks for a video when the coins fall short.
-    virtual void PointerDown() = 0;
+    void PointerDown();
     void PointerUp();
 
     /// Switch the button on and off.
@@ -65,6 +65,12 @@ public:
 
 protected:
     void OnCreate() override;
+
+    /// A maxed button ignores presses.
+    virtual bool IsMaxed() const = 0;
+    /// The steps of a press that was accepted.
+    virtual void PressUpgradeOrSell() = 0;
+    virtual void PressMerge() = 0;
 
     bool IsSellButton() const { return ButtonType == Orvanel::ButtonType::SellArt; }
     /// True for the upgrade and merge types.

@@ -120,16 +120,7 @@ void IncrementalButton::ShowCompanion(bool shown) {
     }
 }
 
-void IncrementalButton::PointerDown() {
-    if (!Button->Interactable() || IsMaxed()) {
-        return;
-    }
-    GameManager::Instance()->ButtonDown = true;
-    if (ButtonType == Orvanel::ButtonType::Merge) {
-        PressMerge();
-        return;
-    }
-    VibrationManager::Instance()->HapticButtonClick();
+void IncrementalButton::PressUpgradeOrSell() {
     if (IsSellButton()) {
         Sale().Photograph();
         PayOutSale();
@@ -141,7 +132,6 @@ void IncrementalButton::PointerDown() {
         AskForVideo();
     }
     ReportClick();
-    EventManager::Hub().CheckButtonMaxed.Raise(Registry::ActiveMap());
 }
 
 void IncrementalButton::PressMerge() {

@@ -21,8 +21,6 @@ public:
     /// The sell button's companion; may be empty.
     Handle<Orvanel::RewardedSellButton> RewardedSellButton;
 
-    void PointerDown() override;
-
     /// The buyable face, unless the upgrade is maxed. The sell button also pulses and shows its companion.
     void EnableButton() override;
     /// The disabled face. The sell button also stops pulsing and hides its companion. The flag is not read.
@@ -32,7 +30,7 @@ public:
     /// Chooses the face from the machine's maxed test, the coins and whether a video is ready.
     void AdjustButton();
     /// Whether the active map's machine can take no more of this upgrade.
-    bool IsMaxed() const;
+    bool IsMaxed() const override;
 
     /// Reads the active map's stored level and shows its price.
     void SetButtonLevel();
@@ -49,7 +47,8 @@ private:
 
     void ShowFace(bool usable, bool rewarded);
     void ShowCompanion(bool shown);
-    void PressMerge();
+    void PressUpgradeOrSell() override;
+    void PressMerge() override;
 };
 
 } // namespace Orvanel

@@ -123,16 +123,7 @@ void UpgradeButton::ShowLook(bool isOn, bool rewarded) {
     SetUsable(isOn);
 }
 
-void UpgradeButton::PointerDown() {
-    if (!Button->Interactable() || m_Maxed) {
-        return;
-    }
-    GameManager::Instance()->ButtonDown = true;
-    if (ButtonType == Orvanel::ButtonType::Merge) {
-        PressMerge();
-        return;
-    }
-    VibrationManager::Instance()->HapticButtonClick();
+void UpgradeButton::PressUpgradeOrSell() {
     if (IsSellButton()) {
         Sale().Photograph();
         RaisePurchase();
@@ -146,7 +137,6 @@ void UpgradeButton::PointerDown() {
         AskForVideo();
         ReportClick();
     }
-    EventManager::Hub().CheckButtonMaxed.Raise(Registry::ActiveMap());
 }
 
 void UpgradeButton::PressMerge() {

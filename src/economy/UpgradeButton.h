@@ -15,8 +15,6 @@ public:
     Handle<Orvanel::Image> ClosedImage;
     Handle<Orvanel::Image> Image;
 
-    void PointerDown() override;
-
     /// On, unless the upgrade is maxed.
     void EnableButton() override;
     /// Off, or free for a video while one is ready. The flag is not read.
@@ -35,8 +33,10 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    bool IsMaxed() const override { return m_Maxed; }
     void ShowLook(bool isOn, bool rewarded);
-    void PressMerge();
+    void PressUpgradeOrSell() override;
+    void PressMerge() override;
 
     int m_SellLimitMultiplier = 0;
     bool m_Maxed = false;

@@ -14,7 +14,7 @@ using ControlLayout::Side;
 constexpr Vec2 MergeArrowSize = ControlLayout::ArrowSize - Vec2(8, 0);
 
 /// From the top of an arrow down to the middle of its chevron.
-constexpr float ChevronDepth = 50;
+constexpr float ChevronDepth = 52;
 
 Kit::ButtonParts BuildArrow(SceneObject& parent, const std::string& name, Side side, Vec2 size) {
     Kit::ButtonParts arrow = Kit::ChunkyButton(parent, name, ControlLayout::AtEdge(side, ControlLayout::SellRowY, size),
@@ -29,7 +29,7 @@ Kit::ButtonParts BuildArrow(SceneObject& parent, const std::string& name, Side s
 /// A tag on the arrow's top edge. While the coins fall short, a lock covers the chevron.
 Text& BuildPrice(const Kit::ButtonParts& arrow) {
     constexpr float Height = 46;
-    constexpr float Rise = 28;
+    constexpr float Rise = 24;
     // Tag and text share an object, so that they are hidden together.
     SceneObject& tag = Kit::Pill(arrow.Object, "next-map-price", Place::TopBand(-Rise, Height), Theme::Ink).Object();
     auto& price = tag.Add<Text>("", Theme::Light.Sized(32));

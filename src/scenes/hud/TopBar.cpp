@@ -36,7 +36,7 @@ TimerBehaviour& BuildCountdown(SceneObject& parent, int index) {
     display.Hide();
 
     auto& timer = display.Add<TimerBehaviour>();
-    Kit::Picture(display, "disc", Place::Fill(), Surfaces::Disc(), Theme::Shade);
+    Kit::Picture(display, "disc", Place::Fill(), Surfaces::Disc());
     timer.Glow =
         Kit::Picture(display, "glow", Place::Fill(Insets::All(-14)), Icons::GlowRays(), Theme::CoinGold).Object();
     const auto icon = [&](Sprite sprite) {
