@@ -42,8 +42,9 @@ TEST(GpuFixer, FlushesEveryFrameOnTheFaultyChipsOnly) {
 TEST(Confetti, BurstsOneAfterAnotherAndIsFeltOnlyWithHapticsOn) {
     for (const int switchedOn : {0, 1}) {
         std::vector<HapticPreset> played;
-        TestGame game({.Saved = {{"VibrationPrefKey", switchedOn}},
-                       .Prepare = [&](Services& services) { services.Haptics = std::make_unique<RecordingHaptics>(played); }});
+        TestGame game({.Saved = {{"VibrationPrefKey", switchedOn}}, .Prepare = [&](Services& services) {
+                           services.Haptics = std::make_unique<RecordingHaptics>(played);
+                       }});
         ConfettiManager& confetti = *ConfettiManager::Instance();
         confetti.StartConfetti();
         game.Wait(0.8);

@@ -48,13 +48,12 @@ TEST(LevelClock, ReportsInOrderAndStepsTheLevelWithoutSavingIt) {
     game.Wait(14);
     game.ClearEvents();
     game.Wait(1);
-    EXPECT_THAT(Reports(game),
-                ElementsAre(StartsWith(R"(publisher level_completed {"level":4,"duration":1)"),
-                            StartsWith(R"(backend level_completed {"level":4,"duration":1)"),
-                            R"(publisher earnings_per_sec {"level":4,"minutes":"1","earnings":"0"})",
-                            R"(publisher level_started {"level":5})", "backend level_started_5 {}",
-                            "social level_started_5 {}", R"(publisher level_started_5 {"level":5})",
-                            R"(backend level_started {"level":5})"));
+    EXPECT_THAT(Reports(game), ElementsAre(StartsWith(R"(publisher level_completed {"level":4,"duration":1)"),
+                                           StartsWith(R"(backend level_completed {"level":4,"duration":1)"),
+                                           R"(publisher earnings_per_sec {"level":4,"minutes":"1","earnings":"0"})",
+                                           R"(publisher level_started {"level":5})", "backend level_started_5 {}",
+                                           "social level_started_5 {}", R"(publisher level_started_5 {"level":5})",
+                                           R"(backend level_started {"level":5})"));
     EXPECT_EQ(game.SavedInt("CurrentLevelKey"), 4);
     game.Restart();
     EXPECT_EQ(game.Text("level"), "LEVEL 5");
@@ -108,10 +107,12 @@ TEST(RewardedVideos, AFinishedVideoIsGrantedCountedAndReported) {
     game.Frames(2);
     EXPECT_EQ(game.SavedInt("PenCountKey"), 2);
     EXPECT_EQ(game.SavedInt("RewardedWatchedCountKey"), 1);
-    EXPECT_THAT(game.EventNames("publisher"), ElementsAre("rw_ButtonAddPen_impression", "rw_ad_impression",
-                "rw_ButtonAddPen_ad_completed", "rw_ad_completed", "rewarded_watched_1"));
-    EXPECT_THAT(game.EventNames("backend"), ElementsAre("rw_ButtonAddPen_impression", "rw_ad_impression", "ad_impression",
-                "custom_ad_impression", "rw_ButtonAddPen_ad_completed", "rw_ad_completed"));
+    EXPECT_THAT(game.EventNames("publisher"),
+                ElementsAre("rw_ButtonAddPen_impression", "rw_ad_impression", "rw_ButtonAddPen_ad_completed",
+                            "rw_ad_completed", "rewarded_watched_1"));
+    EXPECT_THAT(game.EventNames("backend"),
+                ElementsAre("rw_ButtonAddPen_impression", "rw_ad_impression", "ad_impression", "custom_ad_impression",
+                            "rw_ButtonAddPen_ad_completed", "rw_ad_completed"));
 
     for (const std::string mode : {"skipped", "failed"}) {
         game.Video(mode);
@@ -134,7 +135,8 @@ TEST(RewardedVideos, AVideoThatCannotBeShownIsAFailureAndNoImpression) {
 }
 
 TEST(Levels, ARemoteOrderNeedsFiftyTemplatesAndRecursWithoutRepeats) {
-    TestGame game({.Saved = {{"CurrentLevelKey", 2}}, .RemoteConfig = R"({"levelConfig": "{\"LevelOrder\": \"99, 60-11\"}"})"});
+    TestGame game(
+        {.Saved = {{"CurrentLevelKey", 2}}, .RemoteConfig = R"({"levelConfig": "{\"LevelOrder\": \"99, 60-11\"}"})"});
     GameManager& manager = *GameManager::Instance();
     EXPECT_EQ(manager.CurrentLevel()->SourcePrefab, StoredTemplates::Load("Levels/Level059"));
     EXPECT_EQ(DebugOptionsCustomization::GetOptionRange("Level")->Max, 50);

@@ -10,7 +10,6 @@ namespace Orvanel {
 
 class Level;
 
-
 /// Which level templates the game has and how they recur.
 struct LevelInfo {
     int LevelCount = 1;

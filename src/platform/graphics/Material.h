@@ -10,10 +10,10 @@ struct Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
 enum class Shading {
-    Lit,              ///< A solid part in the studio light.
-    Unlit,            ///< A solid part in its plain colour.
-    Shadow,           ///< A see-through flat shape, laid over the ground and the canvases.
-    Ground, ///< Behind everything else, its colour deepening towards the screen's corners (but not in photos).
+    Lit,      ///< A solid part in the studio light.
+    Unlit,    ///< A solid part in its plain colour.
+    Shadow,   ///< A see-through flat shape, laid over the ground and the canvases.
+    Ground,   ///< Behind everything else, its colour deepening towards the screen's corners (but not in photos).
     Backdrop, ///< Behind everything else, fading from the top of the screen to the bottom.
 };
 

@@ -39,7 +39,8 @@ void BuildPoolSample() {
     // The space key only reaches the scene with --debug, so a button does the same.
     SceneObject& canvas = Canvas::AddTo(SceneObject::Create("canvas")).Object();
     Kit::Label(canvas, "hint", Place::TopBand(60, 100, Theme::Margin), "Tap a cube to put it back", Theme::Heading);
-    Kit::ChunkyButton(canvas, "take", Place::Bottom({0, 140}, {560, 160}), {.Icon = Icons::Plus(), .Label = "Take a cube"})
+    Kit::ChunkyButton(canvas, "take", Place::Bottom({0, 140}, {560, 160}),
+                      {.Icon = Icons::Plus(), .Label = "Take a cube"})
         .OnClick(spawner, &Examples::CubeSpawnerExample::Get);
 }
 
