@@ -28,17 +28,18 @@ constexpr float HighlightScale = 1.2f;
 constexpr float HighlightSeconds = 1;
 constexpr float HighlightFadeSeconds = 0.5f;
 
+/// The map on screen is open whatever a damaged save says: the player is not sent back for it.
 int LastOpenedMap() {
-    return Registry::LastOpenedMapIndex.Within(0, LastMap);
+    return Registry::LastOpenedMapIndex.Within(Registry::ActiveMapIndex(), LastMap);
 }
 
 } // namespace
 
 void UpgradePanel::OnCreate() {
-    // A damaged save may stand on a map that it has not opened. Everyone reads that key, so it is put right at once.
-    m_ActiveMapIndex = Registry::ActiveMapIndex.Within(0, LastOpenedMap());
-    if (m_ActiveMapIndex != Registry::ActiveMapIndex()) {
-        Registry::ActiveMapIndex.Set(m_ActiveMapIndex);
+    m_ActiveMapIndex = Registry::ActiveMapIndex();
+    // Put right at once, or going back a map would lock this one again.
+    if (LastOpenedMap() > Registry::LastOpenedMapIndex()) {
+        Registry::LastOpenedMapIndex.Set(LastOpenedMap());
     }
 }
 

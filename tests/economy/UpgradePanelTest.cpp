@@ -88,12 +88,12 @@ TEST(MapSwitching, TheSecondMapsMergeBringsItsOwnArrows) {
     EXPECT_TRUE(game.CanTap("next-map"));
 }
 
-TEST(MapSwitching, ADamagedSaveStartsOnAnOpenedMapAndNeverStepsOutsideTheThree) {
+TEST(MapSwitching, ADamagedSaveKeepsThePlayersMapAndNeverStepsOutsideTheThree) {
     const struct {
         int Active;
         int LastOpened;
         int Shown;
-    } cases[] = {{2, 0, 0}, {2, 1, 1}, {-3, 2, 0}, {2, 9, 2}};
+    } cases[] = {{2, 0, 2}, {9, 1, 0}, {-3, 2, 0}, {2, 9, 2}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.Active << " of " << each.LastOpened);
         TestGame game(QuietGame({{"ActiveMapIndexKey", each.Active}, {"LastOpenedMapIndexKey", each.LastOpened}}));

@@ -23,6 +23,15 @@ TEST(Settings, TheSwitchesHoldFromTheFirstFrameOfTheNextLaunch) {
     EXPECT_TRUE(Registry::VibrationEnabled());
 }
 
+TEST(Settings, ThePrivacyButtonOpensTheShippedPage) {
+    std::vector<std::string> opened;
+    TestGame game({.Prepare = [&](Services& services) { services.Links = std::make_unique<RecordingLinks>(opened); }});
+    game.Tap("settings");
+    game.Wait(0.5);
+    game.Tap("privacy");
+    EXPECT_THAT(opened, ElementsAre(testing::MatchesRegex("file:///.*/assets/privacy.html")));
+}
+
 class Rating : public testing::Test {
 protected:
     Rating() { m_Game.Wait(3.1); }

@@ -14,6 +14,7 @@ struct BuildSettings {
     std::map<int, std::string> AttributionTokens;
     /// Empty when unset.
     std::string StoreUrl;
+    /// The page shipped with the game, unless the build names another.
     std::string PrivacyUrl;
 };
 
