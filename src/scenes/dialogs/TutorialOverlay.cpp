@@ -30,9 +30,11 @@ SceneObject& AddStagePanel(TutorialManager& tutorial, std::string name) {
 
 void BuildHoldHint(TutorialManager& tutorial) {
     SceneObject& panel = AddStagePanel(tutorial, "tutorial-hold");
-    Kit::Icon(panel, Place::Center({60, -40}, Vec2(FingerSize * 1.3f)), Icons::Finger());
-    tutorial.HoldText =
-        Kit::Label(panel, "tutorial-text", Place::Center({0, -190}, {900, 120}), "Hold to speed up!", Theme::Title);
+    // Just above the buttons, which at the squarest screens is already over the machine.
+    const float textHeight = Theme::ButtonAreaHeight + 100;
+    Kit::Icon(panel, Place::Bottom({40, textHeight + FingerSize}, Vec2(FingerSize * 1.3f)), Icons::Finger());
+    tutorial.HoldText = Kit::Label(panel, "tutorial-text", Place::Bottom({0, textHeight}, {900, 120}),
+                                   "Hold to speed up!", Theme::Title);
 }
 
 /// Returns the finger, which points down at the control from under a line of text.
