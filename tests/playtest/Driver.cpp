@@ -23,6 +23,14 @@ constexpr double LongestWait = 1e7;
 constexpr double FarthestDrag = 1e6;
 constexpr double MostBenchFrames = 1e7;
 
+/// A text as a command can spell it: a line break is written \n.
+std::string OnOneLine(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+        text.replace(at, 1, "\\n");
+    }
+    return text;
+}
+
 /// One command: it reads all of its words before it touches the game, so a malformed one changes nothing.
 class Command final {
 public:
@@ -95,8 +103,9 @@ private:
 
     void Expect() {
         const UiItem item = Aim::Require(m_Words.Word("the name"));
-        if (const std::string expected = m_Words.Rest(); item.Text != expected) {
-            throw ActionError(fmt::format("{} shows \"{}\", not \"{}\"", item.Name, item.Text, expected));
+        const std::string shown = OnOneLine(item.Text);
+        if (const std::string expected = m_Words.Rest(); shown != expected) {
+            throw ActionError(fmt::format("{} shows \"{}\", not \"{}\"", item.Name, shown, expected));
         }
     }
 
