@@ -52,6 +52,9 @@ void UpgradePanel::OnEnable() {
     Listen(hub.UpdateCoinEvent, &UpgradePanel::OnCoinUpdated);
     Listen(hub.MapChangedEvent, &UpgradePanel::MapChanged);
     Listen(hub.MapChangedEvent, &UpgradePanel::CloseAllTimers);
+    // Coins may have been spent or earned, and a merge may have ended, on a side screen that hid this panel.
+    OnCoinUpdated();
+    MapChanged();
 }
 
 void UpgradePanel::OnStart() {

@@ -51,6 +51,7 @@ public:
     void NextMapButtonDown();
     void PreMapButtonDown();
     int GetNextMapPrice() const;
+    int NextMapPrice() const { return GetNextMapPrice(); }
     void ChangeButtonMapName();
 
     void MapChanged();

@@ -45,6 +45,15 @@ TEST(MapSwitching, JudgesTheNewMapsPriceOnArrival) {
     EXPECT_TRUE(ShowsNotEnough()) << "the 100K left would have covered the first price, not the second";
 }
 
+TEST(MapSwitching, JudgesThePriceAgainAfterSpendingInTheShop) {
+    TestGame game(QuietGame({{"CoinCountKey", 100000}}));
+    game.Tap("shop");
+    game.Tap("shop-unlock");
+    game.Wait(3);
+    game.Tap("close");
+    EXPECT_TRUE(ShowsNotEnough());
+}
+
 TEST(MapSwitching, EachMapKeepsItsOwnLevelsAndSellValue) {
     TestGame game(QuietGame({{"LastOpenedMapIndexKey", 1}, {"UpgradeButtonLevelsKey", "-1,2,0,0,0,0,0,0"}},
                             R"("v1.3_map0PriceList": "1;10,20,30;1", "v1.3_map1PriceList": "1;11,21,31;1")"));
