@@ -11,21 +11,13 @@ namespace {
 constexpr int UnlistedPenPrice = 10000;
 constexpr int UnlistedIncomePrice = 24000;
 
-std::optional<std::vector<int>> RemotePrices(Maps map, ButtonType type) {
-    const Config& config = Config::Instance();
-    if (type == ButtonType::Merge) {
-        return config.GetMergePrice(map);
-    }
-    const std::optional<Prices> prices = config.GetPriceData(map);
-    if (!prices) {
-        return std::nullopt;
-    }
+std::optional<std::vector<int>> GroupOf(const Prices& prices, ButtonType type) {
     switch (type) {
     case ButtonType::AddPencil:
-    case ButtonType::AddParticle: return prices->PenPrices;
+    case ButtonType::AddParticle: return prices.PenPrices;
     case ButtonType::AddScale:
-    case ButtonType::AddArm: return prices->ScalePrices;
-    case ButtonType::AddIncome: return prices->IncomePrices;
+    case ButtonType::AddArm: return prices.ScalePrices;
+    case ButtonType::AddIncome: return prices.IncomePrices;
     default: return std::nullopt;
     }
 }
@@ -38,7 +30,16 @@ bool IsUsable(const std::vector<int>& prices) {
 } // namespace
 
 PriceList::PriceList(Maps map, ButtonType type, const ButtonPrices& builtIn) : m_Type(type) {
-    if (auto remote = RemotePrices(map, type); remote && IsUsable(*remote)) {
+    std::optional<std::vector<int>> remote;
+    if (type == ButtonType::Merge) {
+        remote = Config::Instance().GetMergePrice(map);
+    } else if (const std::optional<Prices> prices = Config::Instance().GetPriceData(map)) {
+        remote = GroupOf(*prices, type);
+        if (!remote) {
+            return;
+        }
+    }
+    if (remote && IsUsable(*remote)) {
         m_Prices = std::move(*remote);
     } else if (const ButtonValues* entry = builtIn.Find(type)) {
         m_Prices = entry->ValuesPerLevels;

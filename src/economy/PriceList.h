@@ -13,7 +13,8 @@ class ButtonPrices;
 class PriceList final {
 public:
     PriceList() = default;
-    /// The map's remote list for the type where there is a usable one, else the built-in values.
+    /// The map's remote list for the type where there is a usable one, else the built-in values. It stays empty when
+    /// the map has remote prices that leave this type out.
     PriceList(Maps map, ButtonType type, const ButtonPrices& builtIn);
 
     bool IsEmpty() const { return m_Prices.empty(); }

@@ -37,9 +37,10 @@ TEST(ButtonPrices, RejectsATableThatCannotBeMeant) {
 TEST(PriceList, PrefersAUsableRemoteListAndFallsBackOnTheTable) {
     TestGame game(QuietGame({}, R"("v1.3_map0PriceList": "1,2;3,4,5", "v1.3_map1PriceList": "x;6,-7;8",
                                    "v1.3_mergePrices": "11,12/13,14")"));
-    const ButtonPrices table{.Buttons = {{.ButtonType = ButtonType::AddScale, .ValuesPerLevels = {70, 71}},
+    const ButtonPrices table{.Buttons = {{ButtonType::AddScale, true, 0, 0, 0, {70, 71}},
                                          {.ButtonType = ButtonType::AddParticle, .ValuesPerLevels = {80}},
-                                         {.ButtonType = ButtonType::Merge, .ValuesPerLevels = {90}}}};
+                                         {.ButtonType = ButtonType::Merge, .ValuesPerLevels = {90}}},
+                             .AddScalePrices = {60, 61}};
     const struct {
         const char* Case;
         Maps Map;
@@ -49,11 +50,12 @@ TEST(PriceList, PrefersAUsableRemoteListAndFallsBackOnTheTable) {
     } cases[] = {
         {"listed", Maps::Trochel, ButtonType::AddIncome, 1, 2},
         {"past the end", Maps::Trochel, ButtonType::AddPencil, 7, 5},
-        {"missing group", Maps::Trochel, ButtonType::AddScale, 9, 71},
+        {"missing group: the closed form", Maps::Trochel, ButtonType::AddScale, 1, 61},
         {"arms are the scale group", Maps::Kinematics, ButtonType::AddArm, 0, 8},
         {"no number, no entry", Maps::Kinematics, ButtonType::AddIncome, 0, 24000},
         {"negative price, no entry", Maps::Kinematics, ButtonType::AddPencil, 0, 10000},
         {"no list for the map", Maps::Rotating2D, ButtonType::AddParticle, 0, 80},
+        {"past the built-in end", Maps::Rotating2D, ButtonType::AddScale, 9, 71},
         {"merge row", Maps::Kinematics, ButtonType::Merge, 1, 14},
         {"no merge row", Maps::Rotating2D, ButtonType::Merge, 0, 90},
     };
