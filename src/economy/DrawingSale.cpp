@@ -16,12 +16,12 @@ constexpr int DefaultLimitMultiplier = 25;
 
 } // namespace
 
-int DrawingSale::LimitMultiplier() {
+int DrawingSale::SellLimitMultiplier() {
     return Config::Instance().GetSellButtonActivationDelay().value_or(DefaultLimitMultiplier);
 }
 
 bool DrawingSale::HasReachedLimit(const Machine& machine, int limitMultiplier) const {
-    return m_Value > 0 && m_Value >= machine.GetSellLimit() * static_cast<float>(limitMultiplier);
+    return m_SellButtonValue > 0 && m_SellButtonValue >= machine.GetSellLimit() * static_cast<float>(limitMultiplier);
 }
 
 void DrawingSale::Photograph() const {
@@ -33,7 +33,7 @@ void DrawingSale::Photograph() const {
 void DrawingSale::PayOut() {
     Analytics::Instance()->SendCurrencyEarned(EconomyCurrencyEarned::SellArt, Coins());
     GameManager::Instance()->UpdateCoinsDiff(Coins(), true);
-    m_Value = 0;
+    m_SellButtonValue = 0;
     if (Registry::IsTutorialAt(TutorialStage::Sell)) {
         TutorialManager::Instance()->ProgressTutorial();
     }

@@ -10,12 +10,12 @@ class Machine;
 class DrawingSale final {
 public:
     /// How many times its machine's sell limit a drawing must be worth.
-    static int LimitMultiplier();
+    static int SellLimitMultiplier();
 
-    float Value() const { return m_Value; }
-    void SetValue(float value) { m_Value = value; }
+    float Value() const { return m_SellButtonValue; }
+    void SetValue(float value) { m_SellButtonValue = value; }
     /// What a sale pays.
-    int Coins() const { return Truncate(m_Value); }
+    int Coins() const { return Truncate(m_SellButtonValue); }
     /// Never while the value is 0.
     bool HasReachedLimit(const Machine& machine, int limitMultiplier) const;
 
@@ -25,7 +25,7 @@ public:
     void PayOut();
 
 private:
-    float m_Value = 0;
+    float m_SellButtonValue = 0;
 };
 
 } // namespace Orvanel

@@ -249,7 +249,6 @@ void EconomyButton::StopSellPulse() {
 }
 
 void EconomyButton::PayOutSale() {
-    DisableButton();
     m_Sale.PayOut();
     SetMoneyText();
 }

@@ -105,7 +105,7 @@ protected:
     void WakeAtSellLimit(int limitMultiplier);
     void StartSellPulse();
     void StopSellPulse();
-    /// Switches the button off and pays the drawing's value.
+    /// Pays the drawing's value and shows 0.
     void PayOutSale();
 
 private:

@@ -6,7 +6,6 @@
 #include "core/feedback/VibrationManager.h"
 #include "economy/RewardedSellButton.h"
 #include "machines/Machine.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace Orvanel {
@@ -24,7 +23,7 @@ void IncrementalButton::OnEnable() {
 void IncrementalButton::OnFrame() {
     if (IsSellButton()) {
         GrowSellValue();
-        WakeAtSellLimit(DrawingSale::LimitMultiplier());
+        WakeAtSellLimit(DrawingSale::SellLimitMultiplier());
     } else if (SellsLevels()) {
         AdjustButton();
     }
@@ -122,6 +121,7 @@ void IncrementalButton::ShowCompanion(bool shown) {
 
 void IncrementalButton::PressUpgradeOrSell() {
     if (IsSellButton()) {
+        DisableButton();
         Sale().Photograph();
         PayOutSale();
         RaisePurchase();

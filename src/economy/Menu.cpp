@@ -27,6 +27,7 @@ void ScaleSubMenu(SceneObject& subMenu, float scale) {
 } // namespace
 
 void Menu::OnCreate() {
+    m_MenuIsOpen.resize(Menus.size());
     Initialize();
 }
 
@@ -141,10 +142,11 @@ void Menu::OnClick(int index) {
         if (other != index) {
             Animate::Kill(*Menus[other]);
             Menus[other]->SetLocalScale(0);
+            m_MenuIsOpen[other] = false;
         }
     }
-    const bool opens = m_OpenMenu != index;
-    m_OpenMenu = opens ? std::optional(index) : std::nullopt;
+    const bool opens = !m_MenuIsOpen.at(index);
+    m_MenuIsOpen[index] = opens;
     ScaleSubMenu(*Menus.at(index), opens ? OpenScale : 0);
     Buttons.at(index)->SetColor(opens ? OnClickedColor : Colors::White);
     if (Registry::IsTutorialAt(TutorialStage::DrawType)) {
@@ -153,7 +155,7 @@ void Menu::OnClick(int index) {
 }
 
 void Menu::CloseAllUI() {
-    m_OpenMenu.reset();
+    m_MenuIsOpen.assign(Menus.size(), false);
     for (SceneObject* subMenu : Menus) {
         ScaleSubMenu(*subMenu, 0);
     }

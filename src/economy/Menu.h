@@ -7,7 +7,6 @@
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 
-#include <optional>
 #include <vector>
 
 namespace Orvanel {
@@ -77,7 +76,8 @@ private:
     const std::vector<Handle<DrawTypeUI>>& ItemsOf(ButtonFunction function) const;
     void RestoreItems(ButtonFunction function, const IntPreference& storedChoice);
 
-    std::optional<int> m_OpenMenu;
+    /// By sub-menu; at most one is true.
+    std::vector<bool> m_MenuIsOpen;
     ShownOffers m_Offers;
     bool m_RewardedReady = false;
 };

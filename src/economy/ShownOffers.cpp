@@ -7,36 +7,36 @@
 namespace Orvanel {
 
 void ShownOffers::Show(const OfferButtons& buttons, const std::array<int, PopUpTypeCount>& flags) {
-    m_Shown.clear();
+    m_OpenRewardedButtons.clear();
     for (int type = 0; type < PopUpTypeCount; ++type) {
         if (UpgradeRewardedButton* offer = buttons[type]) {
             offer->Object().SetActive(flags[type] == 1);
             if (flags[type] == 1) {
-                m_Shown.emplace_back(offer);
+                m_OpenRewardedButtons.emplace_back(offer);
             }
         }
     }
 }
 
 std::optional<int> ShownOffers::NextPulse(float seconds, float interval) {
-    if (m_Shown.empty()) {
+    if (m_OpenRewardedButtons.empty()) {
         return std::nullopt;
     }
-    m_SincePulse += seconds;
-    if (m_SincePulse < interval) {
+    m_ButtonScaleTimer += seconds;
+    if (m_ButtonScaleTimer < interval) {
         return std::nullopt;
     }
-    m_SincePulse = 0;
-    return m_PulseCount++ % Count(m_Shown);
+    m_ButtonScaleTimer = 0;
+    return m_ScaledButtonIndex++ % Count(m_OpenRewardedButtons);
 }
 
 void ShownOffers::Pulse(int index) const {
     StopPulses();
-    m_Shown.at(index)->StartPulse();
+    m_OpenRewardedButtons.at(index)->StartPulse();
 }
 
 void ShownOffers::StopPulses() const {
-    for (UpgradeRewardedButton* offer : m_Shown) {
+    for (UpgradeRewardedButton* offer : m_OpenRewardedButtons) {
         offer->StopPulse();
     }
 }

@@ -27,9 +27,10 @@ public:
     void StopPulses() const;
 
 private:
-    std::vector<Handle<UpgradeRewardedButton>> m_Shown;
-    float m_SincePulse = 0;
-    int m_PulseCount = 0;
+    std::vector<Handle<UpgradeRewardedButton>> m_OpenRewardedButtons;
+    /// Seconds since the last pulse, and the number of pulses so far.
+    float m_ButtonScaleTimer = 0;
+    int m_ScaledButtonIndex = 0;
 };
 
 } // namespace Orvanel

@@ -6,7 +6,6 @@
 #include "core/feedback/VibrationManager.h"
 #include "machines/Machine.h"
 #include "platform/animation/Animate.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -40,7 +39,7 @@ void UpgradeButton::OnEnable() {
 
 void UpgradeButton::OnStart() {
     if (IsSellButton()) {
-        m_SellLimitMultiplier = DrawingSale::LimitMultiplier();
+        m_SellLimitMultiplier = DrawingSale::SellLimitMultiplier();
         DisableButton(true);
         Animate::Scale(MoneyText->Object(), LabelPulseScale, LabelPulseSeconds).SetLoop(Loop::Yoyo);
     } else if (SellsLevels()) {
@@ -128,6 +127,7 @@ void UpgradeButton::PressUpgradeOrSell() {
         Sale().Photograph();
         RaisePurchase();
         ReportClick();
+        DisableButton();
         PayOutSale();
     } else if (CanAfford()) {
         RaisePurchase();

@@ -4,7 +4,6 @@
 #include "core/Maps.h"
 #include "platform/base/Handle.h"
 
-#include <array>
 #include <vector>
 
 namespace Orvanel {

@@ -22,7 +22,6 @@ Kit::ButtonParts BuildArrow(SceneObject& parent, const std::string& name, Side s
     Kit::Icon(arrow.Object, Place::Top({0, -ChevronDepth}, Vec2(56)),
               side == Side::Left ? Icons::ArrowLeft() : Icons::ArrowRight());
     arrow.Label = &Kit::Label(arrow.Face, name + "-label", Place::BottomBand(2, 76, 12), "", Theme::Outlined.Sized(32));
-
     return arrow;
 }
 

@@ -92,10 +92,9 @@ SceneObject& BuildSheet(SceneObject& parent, const SubMenuLook& look, int column
 }
 
 void BuildOpener(Menu& menu, const SubMenuLook& look, SceneObject& sheet) {
-    const auto opener = Kit::ChunkyButton(menu.Object(), look.OpenerName, ControlLayout::Opener(look.Side),
-                                          {Tone::White, look.Icon, look.Title, 30, true});
-    opener.Label->Style = Theme::Heading.Sized(30);
-    opener.Label->SetColor(Theme::Ink);
+    const auto opener = Kit::ChunkyButton(
+        menu.Object(), look.OpenerName, ControlLayout::Opener(look.Side),
+        {.Tone = Tone::White, .Icon = look.Icon, .Label = look.Title, .FontSize = 30, .Stacked = true});
     opener.Button.Clicked.Subscribe([&menu, index = Count(menu.Menus)] { menu.OnClick(index); });
     menu.Menus.emplace_back(sheet);
     menu.Buttons.emplace_back(opener.Background);
