@@ -92,7 +92,7 @@ void Machine::IncrementalButtons(Maps map, ButtonType type) {
     if (map != m_Map)
         return;
     ApplyPurchase(type);
-    EventManager::Hub().CheckButtonMaxed.Raise(m_Map);
+    RefreshMaxedButtons();
     RefreshEarnings();
 }
 
@@ -179,6 +179,10 @@ void Machine::RaiseIncome(int index, float shown, float earned) {
 void Machine::RefreshEarnings() const {
     if (UpgradePanel* display = Display())
         display->SetEarningPerSecondText(GetEarningPerSecond());
+}
+
+void Machine::RefreshMaxedButtons() const {
+    EventManager::Hub().CheckButtonMaxed.Raise(m_Map);
 }
 
 void Machine::OpenTimer(PopUpType type, float seconds) {

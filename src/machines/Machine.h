@@ -106,6 +106,8 @@ protected:
     static void RaiseIncome(int index, float shown, float earned);
     /// Shows the current rate on the earnings display.
     void RefreshEarnings() const;
+    /// Has this map's upgrade buttons ask again whether they are maxed.
+    void RefreshMaxedButtons() const;
     /// Starts a countdown display.
     static void OpenTimer(PopUpType type, float seconds);
 

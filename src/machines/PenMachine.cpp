@@ -78,9 +78,13 @@ void PenMachine::Recolor(PenScript& pen) const {
 
 void PenMachine::FlyMerge(const MergeGroup& group, Vec3 meetingPoint, std::function<void()> met) {
     m_MergeFlight.Begin(group, meetingPoint, std::move(met), [this] {
-        EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+        RefreshMergeButton();
         EventManager::Hub().CheckRewardedButtonsEvent.Raise();
     });
+}
+
+void PenMachine::RefreshMergeButton() {
+    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
 }
 
 void PenMachine::SpecialOffer() {

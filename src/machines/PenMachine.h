@@ -74,6 +74,8 @@ protected:
     void FlyMerge(const MergeGroup& group, Vec3 meetingPoint, std::function<void()> met = {});
     /// Ends a merge in flight at once. Call it before anything else that moves pens, and before the next merge.
     void FinishMerge() { m_MergeFlight.Finish(); }
+    /// Tells the merge button whether three pens can merge.
+    void RefreshMergeButton();
 
     /// Forgets the special pen and its bonus, and hands the pen over to be removed; empty when there is none.
     Handle<PenScript> TakeSpecialPen();

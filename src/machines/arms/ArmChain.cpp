@@ -60,6 +60,10 @@ void ArmChain::UpdatePenArmIndex() {
     }
 }
 
+bool ArmChain::CanTakePen() const {
+    return HasIndex(Arms, m_PenArmIndex) && !Arms[m_PenArmIndex].IsFull();
+}
+
 PenScript& ArmChain::MakePen(int level) const {
     auto& pen = PenObject.Instantiate<PenScript>(Arms.front().Arm->Parent());
     pen.Object().Hide();
@@ -68,9 +72,13 @@ PenScript& ArmChain::MakePen(int level) const {
 }
 
 void ArmChain::PlacePen(PenScript& pen, const std::vector<Color>& colors, bool isSpecialOffer) {
-    Arms.at(m_PenArmIndex).AddPen(pen, colors[pen.PenLevel() % colors.size()], m_PenArmIndex == 0, isSpecialOffer);
+    PutOnArm(pen, colors[pen.PenLevel() % colors.size()], isSpecialOffer);
     pen.PaintSphere().Object().SetActive(m_IsPainting);
     pen.Object().Show();
+}
+
+void ArmChain::PutOnArm(PenScript& pen, Color color, bool isSpecialOffer) {
+    Arms.at(m_PenArmIndex).AddPen(pen, color, m_PenArmIndex == 0, isSpecialOffer);
     UpdatePenArmIndex();
 }
 
@@ -79,10 +87,17 @@ void ArmChain::RemovePen(const PenScript& pen) {
         arm.RemovePen(pen);
     }
     UpdatePenArmIndex();
+
+    const PenList waiting = WaitingPens();
+    if (!waiting.empty() && m_PenArmIndex < m_ArmCount) {
+        PenScript& next = *waiting.front();
+        Arms[m_ArmCount].RemovePen(next);
+        PutOnArm(next, next.PaintSphere().Color, false);
+    }
 }
 
 void ArmChain::InitialPen(int count, const std::vector<int>& levels, const std::vector<Color>& colors) {
-    for (int index = 0; index < count && HasIndex(Arms, m_PenArmIndex) && !Arms[m_PenArmIndex].IsFull(); ++index) {
+    for (int index = 0; index < count && CanTakePen(); ++index) {
         PlacePen(MakePen(HasIndex(levels, index) ? levels[index] : 0), colors, false);
     }
 }
@@ -94,6 +109,10 @@ PenList ArmChain::Pens() const {
         pens.insert(pens.end(), arm.PenScripts().begin(), arm.PenScripts().end());
     }
     return pens;
+}
+
+PenList ArmChain::WaitingPens() const {
+    return HasIndex(Arms, m_ArmCount) ? Arms[m_ArmCount].PenScripts() : PenList();
 }
 
 void ArmChain::SetPainting(bool painting) {

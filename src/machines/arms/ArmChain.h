@@ -48,16 +48,20 @@ public:
     /// The arm that takes the next pen: the first shown one with room, or else the one after the shown ones.
     int PenArmIndex() const { return m_PenArmIndex; }
     void UpdatePenArmIndex();
+    /// Whether that arm exists and has a free slot.
+    bool CanTakePen() const;
     /// Makes a pen that is on no arm yet. It is hidden, so it does not paint.
     PenScript& MakePen(int level) const;
     /// Puts a pen on the arm of PenArmIndex. The first arm fills from its tip, the others from their pivot.
     void PlacePen(PenScript& pen, const std::vector<Color>& colors, bool isSpecialOffer);
+    /// Frees a pen's slot. The pen that has waited longest, if any, moves up into it.
     void RemovePen(const PenScript& pen);
-    /// Makes and places `count` pens, the first ones at the given levels. Those that the shown arms cannot take wait
-    /// on the next arm, and those that it cannot take are not made.
+    /// Makes and places `count` pens, as far as they can be taken, the first ones at the given levels.
     void InitialPen(int count, const std::vector<int>& levels, const std::vector<Color>& colors);
     /// The pens of the shown arms, arm by arm.
     PenList Pens() const;
+    /// The pens that found the shown arms full, oldest first. They wait unseen on the next arm.
+    PenList WaitingPens() const;
     /// Shows or hides the brushes, those of pens that come later included.
     void SetPainting(bool painting);
 
@@ -77,6 +81,7 @@ public:
 
 private:
     void ShowCanvasPair(int armCount, bool shown) const;
+    void PutOnArm(PenScript& pen, Color color, bool isSpecialOffer);
 
     int m_ArmCount = 0;
     int m_PenArmIndex = 0;

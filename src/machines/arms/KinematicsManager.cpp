@@ -11,6 +11,7 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Orvanel {
 namespace {
@@ -50,12 +51,12 @@ void KinematicsManager::OnStart() {
     InitialIncome();
     InitialMenuButtonData();
     SetCameraOffset();
-    EventManager::Hub().CheckButtonMaxed.Raise(Map());
+    RefreshMaxedButtons();
 }
 
 void KinematicsManager::InitialPen() {
     Chain.InitialPen(PenCount(), PenLevels::Stored(Map()), Colors);
-    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+    RefreshMergeButton();
 }
 
 void KinematicsManager::InitialIncome() const {
@@ -103,8 +104,10 @@ void KinematicsManager::OnPhysicsStep() {
 }
 
 void KinematicsManager::UpdateArms() {
-    const float seconds = Time::PhysicsStep * m_InputMultiplier * RewardedSpeedMultiplier();
-    Chain.UpdateArms(seconds * Rotate360SpeedMultiplier, seconds);
+    const float boost = RewardedSpeedMultiplier();
+    const float turnDegrees = boost * (m_InputMultiplier * (Time::PhysicsStep * Rotate360SpeedMultiplier));
+    const float swingRadians = Time::PhysicsStep * m_InputMultiplier * boost;
+    Chain.UpdateArms(turnDegrees, swingRadians);
 }
 
 void KinematicsManager::TickIncome() {
@@ -117,6 +120,13 @@ void KinematicsManager::TickIncome() {
 
 void KinematicsManager::MapChangeEvent() {
     CallLater(EarningsDisplayDelay, &KinematicsManager::SetEarningPerSeconds);
+}
+
+void KinematicsManager::SetEarningPerSeconds() {
+    // By now the map may have been left, and the display then belongs to another machine.
+    if (IsEnabled()) {
+        RefreshEarnings();
+    }
 }
 
 // Upgrades
@@ -149,7 +159,7 @@ void KinematicsManager::SellArt() {
 }
 
 Handle<PenScript> KinematicsManager::AddPen(bool isSpecialOffer, int penLevel) {
-    if (!HasIndex(Chain.Arms, Chain.PenArmIndex())) {
+    if (!Chain.CanTakePen()) {
         return {};
     }
     PenScript& pen = Chain.MakePen(penLevel);
@@ -157,10 +167,10 @@ Handle<PenScript> KinematicsManager::AddPen(bool isSpecialOffer, int penLevel) {
         Registry::KinematicsMapPenCount.Set(PenCount() + 1);
         Registry::Save();
     }
-    if (Chain.PenArmIndex() < Chain.ArmCount()) {
+    if (!isSpecialOffer || !IsPenMaxed()) {
         Chain.PlacePen(pen, Colors, isSpecialOffer);
     }
-    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+    RefreshMergeButton();
     return pen;
 }
 
@@ -179,8 +189,16 @@ void KinematicsManager::AddArm() {
     }
     Registry::ArmCount.Set(ArmCount() + 1);
     Registry::Save();
+    const bool pensWaited = !Chain.WaitingPens().empty();
     Chain.AddArm();
     SetCameraOffset();
+    ChangeIncomePositions();
+    if (pensWaited) {
+        RefreshMergeButton();
+    }
+}
+
+void KinematicsManager::ChangeIncomePositions() const {
     Chain.ShowIncomePoints(IncomeCount());
 }
 
@@ -210,34 +228,42 @@ void KinematicsManager::MergePens() {
     }
     FinishMerge();
 
-    const Handle<PenScript> survivor = group->front();
+    const auto& [survivor, second, third] = *group;
     Promote(*survivor);
     Registry::KinematicsMapPenCount.Set(PenCount() - 2);
-    for (const PenScript* merged : {(*group)[1], (*group)[2]}) {
-        Chain.RemovePen(*merged);
-        std::erase(pens, merged);
-    }
-    UpdatePenLevels(pens);
-    FlyMerge(*group, MergeMeetingPoint, [this, survivor] { Recolor(*survivor); });
+    Chain.RemovePen(*second);
+    Chain.RemovePen(*third);
+
+    PenList remaining = Chain.Pens();
+    PenLevels::Sort(remaining);
+    UpdatePenLevels(std::move(remaining));
+    FlyMerge(*group, MergeMeetingPoint, [this, merged = survivor] { Recolor(*merged); });
 }
 
 void KinematicsManager::AddOneMoreMergedPen() {
     AddPen(false, LastMergedPenLevel());
     UpdatePenLevels(Chain.Pens());
-    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+    RefreshMergeButton();
 }
 
-void KinematicsManager::UpdatePenLevels(const PenList& pens) const {
+void KinematicsManager::UpdatePenLevels(PenList pens) const {
+    // The waiting pens come last, so that a restart leaves the same ones waiting.
+    std::ranges::copy(Chain.WaitingPens(), std::back_inserter(pens));
     Registry::SetPenLevels(Map(), PenLevels::ToText(pens));
 }
 
 void KinematicsManager::RemoveSpecialPen() {
     if (const Handle<PenScript> pen = TakeSpecialPen()) {
+        const bool pensWaited = !Chain.WaitingPens().empty();
         Chain.RemovePen(*pen);
         pen->Remove();
+        if (pensWaited) {
+            RefreshEarnings();
+            RefreshMergeButton();
+        }
     }
     EventManager::Hub().RewardedEffectFinished.Raise(PopUpType::Gradient);
-    EventManager::Hub().CheckButtonMaxed.Raise(Map());
+    RefreshMaxedButtons();
 }
 
 // Draw types

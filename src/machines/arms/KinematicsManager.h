@@ -75,14 +75,18 @@ private:
     void UpdateArms();
     void TickIncome();
     void MapChangeEvent();
-    void SetEarningPerSeconds() { RefreshEarnings(); }
+    void SetEarningPerSeconds();
 
     void SellArt();
-    /// A granted pen that finds the bought arms full is on no arm. None is made when every arm there is is full.
+    /// When the bought arms are full, an ordinary pen waits for a slot and the special pen stays on no arm. No pen is
+    /// made, or counted, when there is no room to wait either.
     Handle<PenScript> AddPen(bool isSpecialOffer, int penLevel);
     void AddIncome();
     void AddArm();
-    void UpdatePenLevels(const PenList& pens) const;
+    /// Moves the income points out to the reach of a new arm.
+    void ChangeIncomePositions() const;
+    /// Stores the levels of these pens and of the waiting ones.
+    void UpdatePenLevels(PenList pens) const;
 
     void SetCameraOffset();
     void OpenPainting() { Chain.SetPainting(true); }

@@ -58,8 +58,8 @@ void RotationManager::OnStart() {
     InitialProperties();
     InitialMenuButtonData();
     RefreshEarnings();
-    EventManager::Hub().CheckButtonMaxed.Raise(Map());
-    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+    RefreshMaxedButtons();
+    RefreshMergeButton();
 }
 
 void RotationManager::GetPenCountPerScale() {
@@ -161,7 +161,7 @@ void RotationManager::AddPencil(int level) {
     AddPen(level);
     Registry::PenCount.Set(m_Slots.OrdinaryCount());
     Registry::Save();
-    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+    RefreshMergeButton();
 }
 
 PenScript& RotationManager::AddPen(int level) {
@@ -257,13 +257,13 @@ void RotationManager::MergePens() {
     FlyMerge(*group, MergeMeetingPoint);
 
     StorePenLevels();
-    EventManager::Hub().CheckButtonMaxed.Raise(Map());
+    RefreshMaxedButtons();
     EventManager::Hub().UpdateCoinEvent.Raise();
 }
 
 void RotationManager::AddOneMoreMergedPen() {
     AddPencil(LastMergedPenLevel());
-    EventManager::Hub().MergeButtonShowEvent.Raise(IsMergeable());
+    RefreshMergeButton();
     StorePenLevels();
 }
 
@@ -281,7 +281,7 @@ void RotationManager::RemoveSpecialPen() {
         return;
     m_Slots.Remove(*pen);
     pen->Remove();
-    EventManager::Hub().CheckButtonMaxed.Raise(Map());
+    RefreshMaxedButtons();
     EventManager::Hub().RewardedEffectFinished.Raise(PopUpType::Gradient);
 }
 

@@ -56,7 +56,7 @@ void Rotation2DManager::OnStart() {
         AddParticle(true);
     ChangeTexture(StoredDrawType(ShapeCount), true);
     ChangeGroundColor(StoredBackGround());
-    EventManager::Hub().CheckButtonMaxed.Raise(Map());
+    RefreshMaxedButtons();
     RefreshEarnings();
 }
 

@@ -20,11 +20,15 @@ int TotalWeight(const PenList& pens) {
     return total;
 }
 
+void Sort(PenList& pens) {
+    std::ranges::stable_sort(pens, std::greater(), [](const Handle<PenScript>& pen) { return pen->PenLevel(); });
+}
+
 std::optional<MergeGroup> FindMerge(PenList& pens) {
     constexpr std::size_t GroupSize = std::tuple_size_v<MergeGroup>;
     if (pens.size() < GroupSize)
         return std::nullopt;
-    std::ranges::stable_sort(pens, std::greater(), [](const Handle<PenScript>& pen) { return pen->PenLevel(); });
+    Sort(pens);
     for (std::size_t first = 0; first + GroupSize <= pens.size(); ++first) {
         const int level = pens[first]->PenLevel();
         if (level != Special && level < Highest && pens[first + GroupSize - 1]->PenLevel() == level)

@@ -30,8 +30,10 @@ constexpr int Highest = 9;
 int Weight(int level);
 int TotalWeight(const PenList& pens);
 
-/// Finds three pens of the highest level that can merge. Sorts `pens` by level, highest first, unless they are fewer
-/// than three.
+/// Highest level first; pens of one level keep their order.
+void Sort(PenList& pens);
+
+/// Finds three pens of the highest level that can merge. Sorts `pens`, unless they are fewer than three.
 std::optional<MergeGroup> FindMerge(PenList& pens);
 
 /// The levels in list order, each followed by a comma; the special pen is left out.

@@ -245,6 +245,53 @@ TEST_F(KinematicsManagerTest, StoredPensBeyondTheBoughtArmsWaitOnTheNext) {
     EXPECT_TRUE(Arms().IsPenMaxed());
 }
 
+TEST_F(KinematicsManagerTest, APenGrantedWithoutRoomKeepsItsLevelAndTakesTheFirstSlotThatComesFree) {
+    // Each case fills the last slot in its own way, and later makes room.
+    struct Case {
+        const char* Name;
+        std::function<void()> Fill;
+        std::function<void()> MakeRoom;
+        int IncomeWithRoom;
+    };
+    const auto buyPen = [] { Buy(ButtonType::AddPencil); };
+    const std::vector<Case> cases{
+        {"a new arm", buyPen, [] { Buy(ButtonType::AddArm); }, 15 + 9 + 15},
+        {"a merge", buyPen, [] { Arms().Merge(); }, 15 + 6 + 6 + 15},
+        {"the special pen's end", [] { Grant(PopUpType::Gradient); }, [this] { Game().Wait(20.5); }, 15 + 8 + 15},
+    };
+    const auto restart = [this] {
+        Game().Frames(1);
+        Game().KillAndRestart();
+        Game().Frames(2);
+    };
+    for (const Case& each : cases) {
+        for (const bool restartsWhileWaiting : {false, true}) {
+            SCOPED_TRACE(testing::Message() << each.Name << ", restart " << restartsWhileWaiting);
+            Start(1, 10, "3,3,3,");
+            Arms().Merge();
+            buyPen();
+            each.Fill();
+            Grant(PopUpType::ExtraMergedPen);
+            if (restartsWhileWaiting) {
+                restart();
+            }
+            each.MakeRoom();
+            Game().Wait(1.1);
+            EXPECT_EQ(Arms().GetTotalIncome(), each.IncomeWithRoom);
+            EXPECT_EQ(ShownBrushes(), Registry::KinematicsMapPenCount());
+            restart();
+            EXPECT_EQ(Arms().GetTotalIncome(), each.IncomeWithRoom);
+        }
+    }
+}
+
+TEST_F(KinematicsManagerTest, PassingQuicklyThroughTheMapLeavesTheNextMapsEarningsAlone) {
+    Start(1, 7);
+    Game().Tap("previous-map");
+    Game().Wait(0.6);
+    EXPECT_EQ(Game().Text("earnings"), "0.20/秒");
+}
+
 TEST_F(KinematicsManagerTest, LeavingTheMapEndsItsRewardsAndOffersThemAgain) {
     Start(1, 1);
     for (const PopUpType type : {PopUpType::Income, PopUpType::Speed, PopUpType::Gradient}) {
