@@ -180,7 +180,7 @@ void UpgradePanel::SwitchTo(int map) {
 
 void UpgradePanel::ChangeButtonMapName() {
     Arrows.LabelFor(m_ActiveMapIndex);
-    MergeActiveArrows.LabelFor(m_ActiveMapIndex);
+    MergeActive.LabelFor(m_ActiveMapIndex);
 }
 
 void UpgradePanel::MapChanged() {
@@ -199,7 +199,7 @@ void UpgradePanel::MergeButtonTurnedOn(bool isOpened) {
 
 void UpgradePanel::OnCoinUpdated() {
     const int price = GetNextMapPrice();
-    for (const MapArrows* arrows : {&Arrows, &MergeActiveArrows}) {
+    for (const MapArrows* arrows : {&Arrows, &MergeActive}) {
         if (IsNextMapLocked() && m_ActiveMapIndex != LastMap) {
             arrows->ShowPrice(GameManager::FormatNumber(price), Registry::CoinCount() >= price);
         } else {

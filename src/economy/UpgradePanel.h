@@ -30,7 +30,7 @@ public:
     Color EarningBGColor;
     /// The arrows as they usually stand, and as they stand beside the second map's merge button.
     MapArrows Arrows;
-    MapArrows MergeActiveArrows;
+    MapArrows MergeActive;
     /// Holds the merge layout's arrows.
     Handle<SceneObject> MergeActiveMapButtons;
     /// The menus, by map. A scene without maps leaves this and the arrows empty, and has the displays alone.

@@ -14,12 +14,12 @@ using ControlLayout::Side;
 constexpr Vec2 MergeArrowSize = ControlLayout::ArrowSize - Vec2(8, 0);
 
 /// From the top of an arrow down to the middle of its chevron.
-constexpr float ChevronDepth = 52;
+constexpr float ChevronDepth = 50;
 
 Kit::ButtonParts BuildArrow(SceneObject& parent, const std::string& name, Side side, Vec2 size) {
     Kit::ButtonParts arrow = Kit::ChunkyButton(parent, name, ControlLayout::AtEdge(side, ControlLayout::SellRowY, size),
                                                {.Tone = Tone::Teal});
-    Kit::Icon(arrow.Object, Place::Top({0, -ChevronDepth}, Vec2(56)),
+    Kit::Icon(arrow.Object, Place::Top({0, -ChevronDepth}, Vec2(48)),
               side == Side::Left ? Icons::ArrowLeft() : Icons::ArrowRight());
     arrow.Label = &Kit::Label(arrow.Face, name + "-label", Place::BottomBand(2, 76, 12), "", Theme::Outlined.Sized(32));
     return arrow;
@@ -34,7 +34,9 @@ Text& BuildPrice(const Kit::ButtonParts& arrow) {
     auto& price = tag.Add<Text>("", Theme::Light.Sized(32));
     price.LeadingIcon = Icons::Coin();
     arrow.Button.MainLabel = price;
-    Kit::Picture(tag, "not-enough", Place::Top({0, -Rise - ChevronDepth}, Vec2(68)), Icons::Lock());
+    const RectTransform overChevron = Place::Top({0, -Rise - ChevronDepth}, Vec2(56));
+    SceneObject& overlay = Kit::Picture(tag, "not-enough", overChevron, Surfaces::Disc()).Object();
+    Kit::Icon(overlay, Place::Fill(Insets::All(6)), Icons::Lock());
     return price;
 }
 
@@ -57,7 +59,7 @@ void BuildMapArrows(SceneObject& parent, UpgradePanel& panel) {
     SceneObject& besideMerge = Kit::Group(parent, "map-arrows-beside-merge", Place::Fill());
     besideMerge.Hide();
     panel.MergeActiveMapButtons = besideMerge;
-    panel.MergeActiveArrows = BuildLayout(besideMerge, panel, MergeArrowSize);
+    panel.MergeActive = BuildLayout(besideMerge, panel, MergeArrowSize);
 }
 
 } // namespace Orvanel
