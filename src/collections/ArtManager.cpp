@@ -94,7 +94,9 @@ void ArtManager::TakePhoto(int value) {
     }
     Log::Info("{}", GetSavePath(FileId(photo)));
     m_Ledger.Add(photo, value);
-    ArtHouseManager::Instance()->ReInitialize();
+    if (ArtHouseManager* gallery = ArtHouseManager::Instance()) {
+        gallery->ReInitialize();
+    }
 }
 
 void ArtManager::RemovePrice(PhotoId photo) {
