@@ -42,7 +42,7 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         [this](const std::string& value) { m_Options.Size = ParseSize(value); });
     Add("--scene", "NAME", "The scene to start in: " + Join(SceneNames(), '|'),
         [this](const std::string& value) { m_Options.Scene = value; });
-    m_Parser->App.add_flag("--debug", m_Options.Debug, "Show the debug console and let keys reach the game");
+    m_Parser->App.add_flag("--debug", m_Options.Debug, "Show the debug console and let keys reach the play scene");
     m_Parser->App.set_version_flag("--version", [] { return "Orvanel " + LoadBuildSettings().Version; });
 }
 

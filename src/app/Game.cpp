@@ -17,7 +17,7 @@ namespace Orvanel {
 Game::Game(const Options& options, const Launch& launch)
     : m_DataFolder(options.DataDir.empty() ? DefaultDataDir() : options.DataDir),
       m_Window({"Orvanel", options.Size.Width, options.Size.Height, launch.Headless}), m_Engine(launch.Seed),
-      m_Renderer(m_Window) {
+      m_Renderer(m_Window), m_TakesKeys(options.Debug || IsSampleScene(options.Scene)) {
     // A limit on file sizes is to fail a write as a full disk does, not to end the game.
     std::signal(SIGXFSZ, SIG_IGN);
 
@@ -99,7 +99,7 @@ void Game::SetPaused(bool paused) {
 }
 
 void Game::SetKey(const std::string& name, bool down) const {
-    if (const std::optional<Key> key = KeyNamed(name); key && m_Console) {
+    if (const std::optional<Key> key = KeyNamed(name); key && m_TakesKeys) {
         InputQueue::SetKey(*key, down);
     }
 }

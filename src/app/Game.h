@@ -59,6 +59,8 @@ private:
     VideoStandIn m_VideoStandIn;
     /// Only with `--debug`.
     std::unique_ptr<DebugConsole> m_Console;
+    /// The keys of the play scene are for developers; those of a sample are part of what it shows.
+    bool m_TakesKeys;
     bool m_IsPaused = false;
 };
 

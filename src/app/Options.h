@@ -12,7 +12,7 @@ struct Options {
     std::string RemoteConfig;
     WindowSize Size{540, 960};
     std::string Scene;
-    /// Shows the debug console and lets keys reach the game.
+    /// Shows the debug console and lets keys reach the play scene.
     bool Debug = false;
 };
 

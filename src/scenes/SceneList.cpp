@@ -4,10 +4,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/GameScene.h"
-#include "scenes/samples/LegacyButtonScene.h"
-#include "scenes/samples/PoolSample.h"
-#include "scenes/samples/PrototypeSamples.h"
+#include "scenes/samples/Samples.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Orvanel {
@@ -16,6 +15,7 @@ namespace {
 struct SceneEntry {
     const char* Name;
     void (*Build)();
+    bool IsSample = true;
 };
 
 void BuildIntroScene() {
@@ -23,8 +23,8 @@ void BuildIntroScene() {
 }
 
 constexpr std::array AllScenes = {
-    SceneEntry{"Intro", BuildIntroScene},
-    SceneEntry{Intro::PlaySceneName, BuildGameScene},
+    SceneEntry{"Intro", BuildIntroScene, false},
+    SceneEntry{Intro::PlaySceneName, BuildGameScene, false},
     SceneEntry{"CircleRotator", BuildCircleRotatorSample},
     SceneEntry{"PolygonStamp", BuildPolygonStampSample},
     SceneEntry{"FreeArm", BuildFreeArmSample},
@@ -33,7 +33,7 @@ constexpr std::array AllScenes = {
     SceneEntry{"Obstacles", BuildObstaclesSample},
     SceneEntry{"UiUtilities", BuildUiUtilitiesSample},
     SceneEntry{"Pool", BuildPoolSample},
-    SceneEntry{"LegacyButtons", BuildLegacyButtonScene},
+    SceneEntry{"LegacyButtons", BuildLegacyButtonSample},
 };
 
 } // namespace
@@ -51,6 +51,11 @@ std::vector<std::string> SceneNames() {
         names.emplace_back(scene.Name);
     }
     return names;
+}
+
+bool IsSampleScene(std::string_view name) {
+    return std::ranges::any_of(AllScenes,
+                               [name](const SceneEntry& scene) { return scene.IsSample && scene.Name == name; });
 }
 
 } // namespace Orvanel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvanel {
@@ -10,5 +11,8 @@ void RegisterScenes();
 
 /// What `--scene` can open.
 std::vector<std::string> SceneNames();
+
+/// Whether the scene shows a piece that the game itself does not use.
+bool IsSampleScene(std::string_view name);
 
 } // namespace Orvanel

@@ -24,7 +24,7 @@ struct TestGameOptions {
     /// The first scene; empty for the one the game starts in.
     std::string Scene;
     WindowSize Size{540, 960};
-    /// As `--debug`: keys reach the game.
+    /// As `--debug`: keys reach the play scene.
     bool Debug = false;
     /// Runs before the first scene of every start, to substitute services or prepare files.
     std::function<void(Services&)> Prepare;

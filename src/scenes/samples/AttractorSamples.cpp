@@ -6,8 +6,8 @@
 #include "platform/graphics/PaintCanvas.h"
 #include "platform/graphics/PaintSphere.h"
 #include "scenes/maps/MapParts.h"
-#include "scenes/samples/PrototypeSamples.h"
 #include "scenes/samples/SampleStage.h"
+#include "scenes/samples/Samples.h"
 
 #include <fmt/core.h>
 

@@ -4,8 +4,8 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/maps/MapParts.h"
-#include "scenes/samples/PrototypeSamples.h"
 #include "scenes/samples/SampleStage.h"
+#include "scenes/samples/Samples.h"
 
 namespace Orvanel {
 namespace {

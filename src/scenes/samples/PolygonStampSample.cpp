@@ -4,9 +4,9 @@
 #include "platform/graphics/PaintDecal.h"
 #include "platform/graphics/TrailRenderer.h"
 #include "scenes/maps/Palette.h"
-#include "scenes/samples/PrototypeSamples.h"
 #include "scenes/samples/SampleShapes.h"
 #include "scenes/samples/SampleStage.h"
+#include "scenes/samples/Samples.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "scenes/samples/PoolSample.h"
+#include "scenes/samples/Samples.h"
 
 #include "core/pool/CubeSpawnerExample.h"
 #include "platform/base/Numbers.h"
@@ -36,7 +36,7 @@ void BuildPoolSample() {
     auto& spawner = SceneObject::Create("spawner").Add<Examples::CubeSpawnerExample>();
     spawner.CubePrefab = Cube();
 
-    // The space key only reaches the scene with --debug, so a button does the same.
+    // The button does what the space key does.
     SceneObject& canvas = Canvas::AddTo(SceneObject::Create("canvas")).Object();
     Kit::Label(canvas, "hint", Place::TopBand(60, 100, Theme::Margin), "Tap a cube to put it back", Theme::Heading);
     Kit::ChunkyButton(canvas, "take", Place::Bottom({0, 140}, {560, 160}),

@@ -16,7 +16,7 @@ protected:
         return {m_Machine.Arms[0].PenCount(), m_Machine.Arms[1].PenCount(), m_Machine.Arms[2].PenCount()};
     }
 
-    TestGame m_Game{{.Scene = "FreeArm", .Debug = true}};
+    TestGame m_Game{{.Scene = "FreeArm"}};
     ArmManager& m_Machine = FirstInScene<ArmManager>();
 };
 

@@ -71,7 +71,7 @@ TEST(CircleRotator, LeavesColouredCopiesAtItsIntervalUntilASaleHidesThem) {
 }
 
 TEST(CircleRotator, ArrowKeysTurnTheCameraAboutTheOrigin) {
-    TestGame game({.Scene = "CircleRotator", .Debug = true});
+    TestGame game({.Scene = "CircleRotator"});
     const SceneObject& camera = CameraManager::Instance()->VirtualCameras[0]->Object();
     const float step = FirstInScene<CircleUIController>().CamRotateSpeed / 120;
     const Vec3 start = camera.Position();

@@ -1,4 +1,4 @@
-#include "scenes/samples/LegacyButtonScene.h"
+#include "scenes/samples/Samples.h"
 
 #include "economy/Menu.h"
 #include "economy/UpgradeButton.h"
@@ -12,7 +12,7 @@
 
 namespace Orvanel {
 
-void BuildLegacyButtonScene() {
+void BuildLegacyButtonSample() {
     const PlayScene scene = PlayScene::Begin();
     BuildPhotoStudio(SceneObject::Create("ArtManager"));
     SceneObject& circles = SceneObject::Create("map-0");
