@@ -31,7 +31,8 @@ void PhotoLedger::Load(std::set<PhotoId> readablePhotos) {
     m_Photos = std::move(readablePhotos);
     m_Prices = ParsePrices(storedPrices);
     std::erase_if(m_Prices, [this](const auto& entry) { return !m_Photos.contains(entry.first); });
-    Save();
+    SavePhotoCount();
+    SavePhotoPrices();
 
     const bool countsChanged = storedCounts.empty() ? !m_Photos.empty() : storedCounts != Registry::SoldArtPieceCount();
     if (countsChanged || m_Prices.size() != Split(storedPrices, ';', Empties::Drop).size())
@@ -66,21 +67,26 @@ PhotoId PhotoLedger::NextId(Maps map) const {
 void PhotoLedger::Add(PhotoId photo, int price) {
     m_Photos.insert(photo);
     m_Prices[photo] = price;
-    Save();
+    SavePhotoCount();
+    SavePhotoPrices();
 }
 
 void PhotoLedger::Remove(PhotoId photo) {
     m_Photos.erase(photo);
     m_Prices.erase(photo);
-    Save();
+    SavePhotoCount();
+    SavePhotoPrices();
 }
 
-void PhotoLedger::Save() const {
+void PhotoLedger::SavePhotoCount() const {
     std::vector<int> counts;
     for (const Maps map : AllMaps)
         counts.push_back(Count(map));
     Registry::SoldArtPieceCount.Set(JoinTerminated(counts, ';'));
+    Registry::Save();
+}
 
+void PhotoLedger::SavePhotoPrices() const {
     std::string prices;
     for (const auto& [photo, price] : m_Prices)
         prices += fmt::format("{}-{}-{};", IndexOf(photo.Map), photo.Number, price);

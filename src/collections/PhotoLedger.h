@@ -28,7 +28,8 @@ public:
     void Remove(PhotoId photo);
 
 private:
-    void Save() const;
+    void SavePhotoCount() const;
+    void SavePhotoPrices() const;
 
     std::set<PhotoId> m_Photos;
     std::map<PhotoId, int> m_Prices;

@@ -1,6 +1,8 @@
 #include "machines/Machine.h"
 
+#include "core/CameraManager.h"
 #include "core/EventManager.h"
+#include "platform/graphics/VirtualCamera.h"
 #include "core/GameManager.h"
 #include "core/Registry.h"
 #include "economy/DrawTypeUI.h"
@@ -84,10 +86,6 @@ bool Machine::IsMaxed(ButtonType type) const {
     }
 }
 
-Color Machine::GetBackGroundColor(int index) const {
-    return BackGroundColors.at(static_cast<std::size_t>(index));
-}
-
 void Machine::IncrementalButtons(Maps map, ButtonType type) {
     if (map != m_Map)
         return;
@@ -167,8 +165,12 @@ int Machine::StoredDrawType(int drawTypeCount) const {
     return Registry::ActiveDrawTypeOf(m_Map).ChoiceAmong(drawTypeCount);
 }
 
-int Machine::StoredBackGround() const {
-    return Registry::ActiveGroundColorOf(m_Map).ChoiceAmong(Count(BackGroundColors));
+int Machine::StoredBackGround(int backGroundCount) const {
+    return Registry::ActiveGroundColorOf(m_Map).ChoiceAmong(backGroundCount);
+}
+
+VirtualCamera& Machine::MapCamera() const {
+    return *CameraManager::Instance()->VirtualCameras.at(IndexOf(m_Map));
 }
 
 void Machine::RaiseIncome(int index, float shown, float earned) {

@@ -7,21 +7,16 @@
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 
-#include <vector>
-
 namespace Orvanel {
 
 class DrawTypeUI;
+class VirtualCamera;
 
 /// The drawing machine of a map: the one face that the rest of the game sees, and what all three machines do alike.
 /// While its map is shown it answers purchases, menu choices and rewards, reads the press-and-hold input and counts
 /// its boosts down. A machine that overrides a life-cycle callback calls the one here.
 class Machine : public Component {
 public:
-    // Set by the scene.
-    /// The ground colours, by background id.
-    std::vector<Color> BackGroundColors;
-
     Maps Map() const { return m_Map; }
     /// The player holds the screen to speed this machine up.
     bool IsHolding() const { return m_IsHolding; }
@@ -45,7 +40,8 @@ public:
     /// Merges three pens if it can.
     virtual void Merge() {}
 
-    Color GetBackGroundColor(int index) const;
+    /// The colour of the background at a position of the menu.
+    virtual Color GetBackGroundColor(int index) const = 0;
 
     /// Applies a purchase or a sale on this machine's map, then has the buttons and the earnings display refreshed.
     void IncrementalButtons(Maps map, ButtonType type);
@@ -99,7 +95,10 @@ protected:
 
     /// The stored menu choices, brought inside the tables.
     int StoredDrawType(int drawTypeCount) const;
-    int StoredBackGround() const;
+    int StoredBackGround(int backGroundCount) const;
+
+    /// The virtual camera that shows this map.
+    VirtualCamera& MapCamera() const;
 
     /// An income tick: income point `index` shows `shown`, and the drawing's value grows by `earned`. Both are
     /// truncated.

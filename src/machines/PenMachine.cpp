@@ -22,7 +22,7 @@ constexpr int DefaultSpecialPenIncome = 5;
 void PenMachine::OnStart() {
     const Config& config = Config::Instance();
     m_IncomeMultiplier = config.GetIncomeMultiplier().value_or(DefaultIncomeMultiplier);
-    m_IncomePerPen = config.GetIncomePerPen().value_or(DefaultIncomePerPen);
+    m_GetIncomePerPen = config.GetIncomePerPen().value_or(DefaultIncomePerPen);
 }
 
 int PenMachine::GetTotalIncome() const {
@@ -30,7 +30,7 @@ int PenMachine::GetTotalIncome() const {
 }
 
 float PenMachine::BaseRate() const {
-    return m_IncomePerPen * static_cast<float>(GetTotalIncome()) * static_cast<float>(IncomeCount()) *
+    return m_GetIncomePerPen * static_cast<float>(GetTotalIncome()) * static_cast<float>(IncomeCount()) *
            m_IncomeMultiplier;
 }
 
@@ -116,8 +116,11 @@ Handle<PenScript> PenMachine::TakeSpecialPen() {
 }
 
 void PenMachine::ApplyBackGround(int id) {
-    if (HasIndex(BackGroundColors, id))
-        ChangeBackGroundColor(GetBackGroundColor(id));
+    for (const BackGroundColor& backGround : BackGroundColors) {
+        if (backGround.Id == id) {
+            ChangeBackGroundColor(backGround.Color);
+        }
+    }
 }
 
 void PenMachine::ChangeBackGroundColor(Color color) {

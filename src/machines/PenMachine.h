@@ -1,11 +1,13 @@
 #pragma once
 
 #include "machines/Machine.h"
+#include "machines/shared/BackGroundColor.h"
 #include "machines/shared/HoldMultiplier.h"
 #include "machines/shared/MergeFlight.h"
 #include "platform/scene/Routine.h"
 
 #include <memory>
+#include <vector>
 
 namespace Orvanel {
 
@@ -21,6 +23,7 @@ public:
     std::vector<Color> Colors;
     std::vector<Handle<PaintCanvas>> PaintableTextures;
     std::shared_ptr<Material> GroundMaterial;
+    std::vector<BackGroundColor> BackGroundColors;
 
     /// The weight of every pen, plus the special pen's bonus.
     int GetTotalIncome() const;
@@ -35,6 +38,7 @@ public:
     /// Takes the rainbow pen away and announces it.
     virtual void RemoveSpecialPen() = 0;
 
+    Color GetBackGroundColor(int index) const final { return BackGroundColors.at(index).Color; }
     /// Colours the ground at once, and the canvases from their next clear.
     void ChangeBackGroundColor(Color color);
 
@@ -64,6 +68,9 @@ protected:
     void StepRotateMultiplier(float seconds);
     float RotateMultiplier() const { return m_RotateMultiplier.Value(); }
 
+    /// The pen levels that the saved game holds for this map.
+    std::vector<int> GetPenLevels() const { return PenLevels::Stored(Map()); }
+
     /// The first half of a merge: raises the first pen's level by one and remembers the new level.
     void Promote(PenScript& pen);
     int LastMergedPenLevel() const { return m_LastMergedPenLevel; }
@@ -87,7 +94,7 @@ private:
     Routine RemoveSpecialPenCor(int duration);
 
     float m_IncomeMultiplier = 0;
-    float m_IncomePerPen = 0;
+    float m_GetIncomePerPen = 0;
     HoldMultiplier m_RotateMultiplier;
     MergeFlight m_MergeFlight;
     int m_LastMergedPenLevel = 0;

@@ -10,7 +10,6 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace Orvanel {

@@ -1,7 +1,6 @@
 #include "machines/arms/KinematicsManager.h"
 
 #include "collections/ArtManager.h"
-#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/Registry.h"
 #include "machines/PenScript.h"
@@ -55,7 +54,7 @@ void KinematicsManager::OnStart() {
 }
 
 void KinematicsManager::InitialPen() {
-    Chain.InitialPen(PenCount(), PenLevels::Stored(Map()), Colors);
+    Chain.InitialPen(PenCount(), GetPenLevels(), Colors);
     RefreshMergeButton();
 }
 
@@ -65,7 +64,7 @@ void KinematicsManager::InitialIncome() const {
 
 void KinematicsManager::InitialMenuButtonData() {
     ChangeRotateMode(DrawTypes.at(StoredDrawType(Count(DrawTypes))).RotateMode);
-    ApplyBackGround(StoredBackGround());
+    ApplyBackGround(StoredBackGround(Count(BackGroundColors)));
 }
 
 int KinematicsManager::ArmCount() const {
@@ -203,7 +202,7 @@ void KinematicsManager::ChangeIncomePositions() const {
 }
 
 void KinematicsManager::SetCameraOffset() {
-    VirtualCamera& camera = *CameraManager::Instance()->VirtualCameras.at(IndexOf(Map()));
+    VirtualCamera& camera = MapCamera();
     m_CameraTween.Complete();
     m_CameraTween = Animate::Field(camera, camera.FollowOffset, Chain.CameraOffset(), CameraSeconds);
     ArtManager::Instance()->SetKinematicCamera(ArmCount() - 1);

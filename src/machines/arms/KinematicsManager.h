@@ -45,9 +45,6 @@ public:
     /// Changing to the other mode clears the drawing, unpaid, and lifts the brushes until the arms are in their pose.
     void ChangeRotateMode(RotateMode mode);
 
-    /// How much faster the chain moves for being held: from 1 to 2.
-    float InputMultiplier() const { return m_InputMultiplier; }
-
     static Vec3 CalcAnglePosition(float degrees, float radius) { return PointOnCircle(degrees, radius); }
 
 private:
@@ -91,6 +88,7 @@ private:
     void SetCameraOffset();
     void OpenPainting() { Chain.SetPainting(true); }
 
+    /// How much faster the chain moves for being held: from 1 to 2.
     float m_InputMultiplier = 1;
     IncomeTimer m_IncomeTimer;
     Animation m_CameraTween;

@@ -23,6 +23,12 @@ constexpr float IncomePointScalePerRadius = 0.25f;
 
 } // namespace
 
+Trochel::Trochel(SceneObject& object, float radius) : m_Trochel(object), m_TrochelRadius(radius) {}
+
+SceneObject& Trochel::GetTrochel() const {
+    return *m_Trochel;
+}
+
 std::vector<int> CircleRig::PenAngles(int count) {
     const int gap = count > 0 ? static_cast<int>(FullTurn) / count : 0;
     const int half = count / 2;
@@ -49,13 +55,13 @@ const CircleStep& CircleRig::ActiveStep() const {
 
 void CircleRig::ShowStep(int step) {
     ActiveStep().OuterCircle->Hide();
-    ActiveStep().Trochel->Hide();
+    ActiveStep().Trochel.GetTrochel().Hide();
     m_Step = step;
     const CircleStep& parts = ActiveStep();
     parts.OuterCircle->Show();
-    parts.Trochel->Show();
-    parts.Trochel->SetLocalPosition(DirectionOf(parts.Trochel->LocalPosition()) *
-                                    (parts.ScaleMultiplier - parts.TrochelRadius));
+    SceneObject& wheel = parts.Trochel.GetTrochel();
+    wheel.Show();
+    wheel.SetLocalPosition(DirectionOf(wheel.LocalPosition()) * (parts.ScaleMultiplier - parts.Trochel.GetRadius()));
 }
 
 void CircleRig::ShowOnlyActiveCanvas() const {
@@ -66,16 +72,22 @@ void CircleRig::ShowOnlyActiveCanvas() const {
 void CircleRig::StartAt(int step, VirtualCamera& camera) {
     ShowStep(step);
     ShowOnlyActiveCanvas();
-    camera.FollowOffset *= GrowthSince(0);
-    camera.TrackedObjectOffset *= GrowthSince(0);
+    for (int passed = 1; passed <= step; ++passed) {
+        ScaleInitialOuterCircle(passed, camera);
+    }
 }
 
-float CircleRig::GrowthSince(int step) const {
-    return ActiveStep().ScaleMultiplier / Steps.at(static_cast<std::size_t>(step)).ScaleMultiplier;
+void CircleRig::ScaleInitialOuterCircle(int step, VirtualCamera& camera) const {
+    camera.FollowOffset *= GrowthAt(step);
+    camera.TrackedObjectOffset *= GrowthAt(step);
+}
+
+float CircleRig::GrowthAt(int step) const {
+    return Steps.at(step).ScaleMultiplier / Steps.at(step - 1).ScaleMultiplier;
 }
 
 PenScript& CircleRig::AddPen(int slot) const {
-    PenScript& pen = PencilPrefab.Instantiate<PenScript>(ActiveStep().Trochel);
+    PenScript& pen = PencilPrefab.Instantiate<PenScript>(&ActiveStep().Trochel.GetTrochel());
     SeatPen(pen.Object(), slot);
     if (m_Step == 0)
         pen.PaintSphere().Radius = Config::Instance().GetLineWeight(Maps::Trochel).value_or(DefaultLineWeight);
@@ -83,7 +95,7 @@ PenScript& CircleRig::AddPen(int slot) const {
 }
 
 void CircleRig::PlacePen(PenScript& pen, int slot) const {
-    pen.Object().SetParent(ActiveStep().Trochel);
+    pen.Object().SetParent(&ActiveStep().Trochel.GetTrochel());
     SeatPen(pen.Object(), slot);
 }
 
@@ -92,7 +104,7 @@ void CircleRig::SeatPen(SceneObject& pen, int slot) const {
     Vec3 place{0};
     if (HasIndex(m_PencilPositionAngle, slot)) {
         const int angle = m_PencilPositionAngle[static_cast<std::size_t>(slot)];
-        place = PointOnCircle(static_cast<float>(angle), PenReach * step.TrochelRadius);
+        place = PointOnCircle(static_cast<float>(angle), PenReach * step.Trochel.GetRadius());
     }
     pen.SetLocalPosition(place);
     pen.SetLocalScale(step.PenScale);
@@ -125,7 +137,7 @@ void CircleRig::SeatIncomePoint(SceneObject& point, int index) const {
 void CircleRig::Turn(float seconds) {
     const float centerTurn = CenterRotationSpeed * seconds;
     CenterTransform->Rotate(Axis::Up, -centerTurn);
-    ActiveStep().Trochel->Rotate(Axis::Up, CircleRotationSpeed * seconds);
+    ActiveStep().Trochel.GetTrochel().Rotate(Axis::Up, CircleRotationSpeed * seconds);
     m_TotalRotationAmount = std::fmod(m_TotalRotationAmount + centerTurn, FullTurn);
 }
 

@@ -12,17 +12,30 @@ class PaintCanvas;
 class PenScript;
 class VirtualCamera;
 
+/// The small circle of a scale step, which carries the pens.
+class Trochel final {
+public:
+    Trochel(SceneObject& object, float radius);
+
+    SceneObject& GetTrochel() const;
+    float GetRadius() const { return m_TrochelRadius; }
+
+private:
+    Handle<SceneObject> m_Trochel;
+    float m_TrochelRadius;
+};
+
+/// The angles of a step's income points, in degrees. One that a physics step hits exactly would tick a third time.
+using IncomePointsHolder = std::vector<float>;
+
 /// The parts and measures of one scale step of a circle machine.
 struct CircleStep {
     /// The fixed ring, which carries the income points, and its radius.
     Handle<SceneObject> OuterCircle;
     float ScaleMultiplier = 0;
-    /// The small circle, which carries the pens, and its radius.
-    Handle<SceneObject> Trochel;
-    float TrochelRadius = 0;
+    Orvanel::Trochel Trochel;
     Handle<PaintCanvas> PaintableTexture;
-    /// The angles of the income points, in degrees. One that a physics step hits exactly would tick a third time.
-    std::vector<float> IncomePoints;
+    IncomePointsHolder IncomePoints;
     /// The size of the pens' models.
     float PenScale = 1;
 };
@@ -66,8 +79,8 @@ public:
     void ShowOnlyActiveCanvas() const;
     /// Sets the rig up at a step: its circles, its canvas alone, and the camera's offsets grown from step 0 to it.
     void StartAt(int step, VirtualCamera& camera);
-    /// How much larger the active step is than another.
-    float GrowthSince(int step) const;
+    /// How much larger a step is than the one before it.
+    float GrowthAt(int step) const;
 
     /// Makes a pen in a slot; a slot without an angle is the small circle's centre.
     PenScript& AddPen(int slot) const;
@@ -86,6 +99,8 @@ public:
     float TotalRotationAmount() const { return m_TotalRotationAmount; }
 
 private:
+    /// One scale step of StartAt: the camera's offsets grow at once.
+    void ScaleInitialOuterCircle(int step, VirtualCamera& camera) const;
     void SeatPen(SceneObject& pen, int slot) const;
     void SeatIncomePoint(SceneObject& point, int index) const;
 

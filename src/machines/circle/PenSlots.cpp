@@ -1,38 +1,39 @@
 #include "machines/circle/PenSlots.h"
 
 #include "machines/PenScript.h"
-#include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Orvanel {
 
 int PenSlots::OrdinaryCount() const {
     return static_cast<int>(std::ranges::count_if(
-        m_Pens, [](const Handle<PenScript>& pen) { return pen->PenLevel() != PenLevels::Special; }));
+        m_PenObjects, [](const Handle<PenScript>& pen) { return pen->PenLevel() != PenLevels::Special; }));
 }
 
 int PenSlots::GetPenPositionDegreeIndex() const {
     int slot = 0;
-    while (m_PenBySlot.contains(slot))
+    while (std::ranges::count(m_PenAngleIndexDict | std::views::values, slot) > 0) {
         ++slot;
+    }
     return slot;
 }
 
 void PenSlots::Add(PenScript& pen, int slot) {
-    m_Pens.emplace_back(pen);
-    m_PenBySlot[slot] = &pen;
+    m_PenObjects.emplace_back(pen);
+    m_PenAngleIndexDict[&pen] = slot;
 }
 
 void PenSlots::Remove(const PenScript& pen) {
-    std::erase(m_Pens, &pen);
-    std::erase_if(m_PenBySlot, [&pen](const auto& entry) { return entry.second == &pen; });
+    std::erase(m_PenObjects, &pen);
+    m_PenAngleIndexDict.erase(&pen);
 }
 
 void PenSlots::Renumber() {
-    m_PenBySlot.clear();
-    for (const Handle<PenScript>& pen : m_Pens)
-        m_PenBySlot.emplace(Count(m_PenBySlot), pen.Get());
+    for (int slot = 0; const PenScript* pen : m_PenObjects) {
+        m_PenAngleIndexDict[pen] = slot++;
+    }
 }
 
 } // namespace Orvanel

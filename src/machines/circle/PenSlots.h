@@ -9,7 +9,7 @@ namespace Orvanel {
 /// The pens on the small circle, and the slot that each stands in.
 class PenSlots final {
 public:
-    const PenList& Pens() const { return m_Pens; }
+    const PenList& Pens() const { return m_PenObjects; }
 
     /// The special pen is not counted.
     int OrdinaryCount() const;
@@ -22,11 +22,11 @@ public:
     void Renumber();
 
     /// Looks for three pens to merge, which sorts the list by level.
-    std::optional<MergeGroup> FindMerge() { return PenLevels::FindMerge(m_Pens); }
+    std::optional<MergeGroup> FindMerge() { return PenLevels::FindMerge(m_PenObjects); }
 
 private:
-    PenList m_Pens;
-    std::map<int, const PenScript*> m_PenBySlot;
+    PenList m_PenObjects;
+    std::map<const PenScript*, int> m_PenAngleIndexDict;
 };
 
 } // namespace Orvanel

@@ -1,7 +1,6 @@
 #include "machines/circle/RotationManager.h"
 
 #include "collections/ArtManager.h"
-#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/Registry.h"
 #include "core/config/Config.h"
@@ -28,10 +27,6 @@ const Vec3 MergeMeetingPoint{0, 0.5f, 0};
 /// Rewards and a lowered remote allowance leave more pens than slots. A saved game with more than these is damaged.
 constexpr int MostExtraPens = 32;
 constexpr int DrawTypeTutorialCoins = 1000;
-
-VirtualCamera& MapCamera() {
-    return *CameraManager::Instance()->VirtualCameras.at(static_cast<std::size_t>(Maps::Trochel));
-}
 
 } // namespace
 
@@ -80,15 +75,16 @@ void RotationManager::InitialProperties() {
         Rig.IncreaseIncome(index);
 
     const int pens = Registry::PenCount.Within(1, PenAllowance(lastStep) + MostExtraPens);
-    std::vector<int> levels = PenLevels::Stored(Map());
+    std::vector<int> levels = GetPenLevels();
     levels.resize(static_cast<std::size_t>(pens));
-    for (const int level : levels)
-        AddPen(level);
+    for (int slot = 0; const int level : levels) {
+ AddPen(slot++, false, level);
+}
 }
 
 void RotationManager::InitialMenuButtonData() {
     ApplyDrawType(StoredDrawType(Count(Rig.DrawTypes)));
-    ApplyBackGround(StoredBackGround());
+    ApplyBackGround(StoredBackGround(Count(BackGroundColors)));
 }
 
 // Motion and earnings
@@ -130,7 +126,7 @@ int RotationManager::PenAllowance(int step) const {
     return std::reduce(allowances.begin(), allowances.begin() + step + 1);
 }
 
-bool RotationManager::IsPenMaxed() const {
+bool RotationManager::CalculatePenMaxed() const {
     return m_Slots.OrdinaryCount() >= PenAllowance(Rig.Step());
 }
 
@@ -158,21 +154,22 @@ void RotationManager::SellArt() {
 }
 
 void RotationManager::AddPencil(int level) {
-    AddPen(level);
+    AddPen(m_Slots.GetPenPositionDegreeIndex(), false, level);
     Registry::PenCount.Set(m_Slots.OrdinaryCount());
     Registry::Save();
     RefreshMergeButton();
 }
 
-PenScript& RotationManager::AddPen(int level) {
-    const int slot = m_Slots.GetPenPositionDegreeIndex();
-    PenScript& pen = Rig.AddPen(slot);
-    m_Slots.Add(pen, slot);
-    pen.SetPenLevel(level);
-    if (level == PenLevels::Special)
+PenScript& RotationManager::AddPen(int index, bool isSpecialOffer, int penLevel) {
+    PenScript& pen = Rig.AddPen(index);
+    m_Slots.Add(pen, index);
+    pen.SetPenLevel(penLevel);
+    if (isSpecialOffer) {
         pen.SpecialOffer();
-    else
+        pen.SetPenLevel(PenLevels::Special);
+    } else {
         Recolor(pen);
+    }
     return pen;
 }
 
@@ -180,23 +177,27 @@ void RotationManager::ScaleUp() {
     if (IsScaleMaxed())
         return;
     FinishMerge();
-    const int step = Rig.Step() + 1;
-    Registry::ScaleCount.Set(step);
+    Registry::ScaleCount.Set(Rig.Step() + 1);
     Registry::Save();
-    ScaleOuterCircle(step);
+    ScaleOuterCircle(false);
     Rig.ReplaceIncomeObj();
     ReplacePens();
 }
 
-void RotationManager::ScaleOuterCircle(int step) {
+void RotationManager::ScaleOuterCircle(bool isInitial) {
+    const int step = Rig.Step() + 1;
     Rig.ShowStep(step);
     // The smaller canvas stays, with its drawing, until the next sale.
     Rig.ActiveStep().PaintableTexture->Object().Show();
 
     VirtualCamera& camera = MapCamera();
-    const float growth = Rig.GrowthSince(step - 1);
+    const float growth = Rig.GrowthAt(step);
     m_CameraTween.Complete();
+    if (isInitial) {
+        camera.FollowOffset *= growth;
+    } else {
     m_CameraTween = Animate::Field(camera, camera.FollowOffset, camera.FollowOffset * growth, CameraSeconds);
+    }
     camera.TrackedObjectOffset *= growth;
     ArtManager::Instance()->ScaleCamera();
 
@@ -272,7 +273,7 @@ void RotationManager::StorePenLevels() const {
 }
 
 Handle<PenScript> RotationManager::AddSpecialPen() {
-    return AddPen(PenLevels::Special);
+    return AddPen(m_Slots.GetPenPositionDegreeIndex(), true, 0);
 }
 
 void RotationManager::RemoveSpecialPen() {

@@ -12,6 +12,8 @@ namespace Orvanel {
 /// saved state, its CircleRig the geometry.
 class RotationManager final : public PenMachine {
 public:
+    using DrawTypes = CircleDrawType;
+
     // Set by the scene.
     CircleRig Rig;
 
@@ -23,7 +25,9 @@ public:
     /// The income point that the small circle is passing in this physics step, or -1.
     int CheckForIncome() const;
 
-    bool IsPenMaxed() const override;
+    /// Whether the pens have used up the allowance of the steps reached.
+    bool CalculatePenMaxed() const;
+    bool IsPenMaxed() const override { return CalculatePenMaxed(); }
     bool IsScaleMaxed() const override;
     bool IsIncomeMaxed() const override;
 
@@ -61,10 +65,12 @@ private:
 
     void SellArt();
     void AddPencil(int level);
-    PenScript& AddPen(int level);
+    /// Makes a pen in slot `index`, without counting it.
+    PenScript& AddPen(int index, bool isSpecialOffer, int penLevel);
     void StorePenLevels() const;
     void ScaleUp();
-    void ScaleOuterCircle(int step);
+    /// Shows the next step's parts and takes the cameras along: at once when `isInitial`, otherwise in a glide.
+    void ScaleOuterCircle(bool isInitial);
     void ReplacePens();
     void AddIncome();
 

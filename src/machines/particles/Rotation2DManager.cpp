@@ -1,7 +1,6 @@
 #include "machines/particles/Rotation2DManager.h"
 
 #include "collections/ArtManager.h"
-#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/Registry.h"
 #include "platform/animation/Animate.h"
@@ -48,14 +47,14 @@ void Rotation2DManager::OnEnable() {
 }
 
 void Rotation2DManager::OnStart() {
-    m_Vcam = CameraManager::Instance()->VirtualCameras.at(IndexOf(Map()));
+    m_Vcam = MapCamera();
     m_CamInitialYPos = m_Vcam->Object().Position().y;
     m_IncomeTimer.Begin(StandartIncomeInterval);
     SetScale();
     for (int count = 1; count < OwnedSystems(); ++count)
         AddParticle(true);
     ChangeTexture(StoredDrawType(ShapeCount), true);
-    ChangeGroundColor(StoredBackGround());
+    ChangeGroundColor(StoredBackGround(Count(BackGroundColors)));
     RefreshMaxedButtons();
     RefreshEarnings();
 }
@@ -78,8 +77,12 @@ int Rotation2DManager::OwnedSystems() {
     return Registry::ParticleCount.Within(1, MostSystems);
 }
 
+ParticleSystem& Rotation2DManager::ParentParticle() const {
+    return *m_Particles.back();
+}
+
 float Rotation2DManager::SimulationSpeed() const {
-    return FirstParticle->SimulationSpeed;
+    return ParentParticle().SimulationSpeed;
 }
 
 float Rotation2DManager::CurrentRate() const {
@@ -141,7 +144,7 @@ void Rotation2DManager::ScaleUp() {
 }
 
 void Rotation2DManager::SetScale() {
-    SizeCurve size = m_Particles.back()->StartSize;
+    SizeCurve size = ParentParticle().StartSize;
     size.Multiplier = ParticleScale::Stored();
     for (ParticleSystem* system : m_Particles)
         system->StartSize = system->FirstChild().StartSize = size;

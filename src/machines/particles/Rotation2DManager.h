@@ -34,6 +34,8 @@ public:
     /// By Shape.
     std::vector<ParticleMaterialPtr> ParticleMaterials;
     MaterialPtr GroundMaterial;
+    /// By background id.
+    std::vector<Color> BackGroundColors;
     /// The systems' simulation speed at rest.
     float SimulationBaseSpeed = 0;
     /// Seconds between income ticks.
@@ -45,6 +47,8 @@ public:
     static int OwnedSystems();
     /// Every system on the map, oldest first.
     const std::vector<Handle<ParticleSystem>>& Particles() const { return m_Particles; }
+    /// The newest system. The others take their size and their speed from it.
+    ParticleSystem& ParentParticle() const;
     /// With holding and the speed boost in it.
     float SimulationSpeed() const;
 
@@ -65,6 +69,7 @@ public:
     void SetCameraOffset();
     /// Shows a draw type: on every system when `initial`, otherwise on a new one over the frozen pattern.
     void ChangeTexture(int id, bool initial);
+    Color GetBackGroundColor(int index) const override { return BackGroundColors.at(index); }
     void ChangeGroundColor(int id);
     /// Lets the simulation speed glide to that of holding, or to that of rest.
     void ChangeSpeed(bool faster);

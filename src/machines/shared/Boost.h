@@ -2,7 +2,7 @@
 
 namespace Orvanel {
 
-/// A rewarded factor that holds for a while and is 1 otherwise.
+/// A rewarded factor that holds for a while and is 1 otherwise: a machine's income boost or its speed boost.
 class Boost final {
 public:
     static constexpr float Duration = 30;

@@ -17,7 +17,7 @@ public:
         if (m_TimeLeft > 0)
             return std::nullopt;
         m_TimeLeft = m_Interval;
-        return static_cast<int>(m_TickCount++ % static_cast<unsigned>(pointCount));
+        return static_cast<int>(m_IncomeIndex++ % static_cast<unsigned>(pointCount));
     }
 
 private:
@@ -25,7 +25,7 @@ private:
 
     float m_Interval = 0;
     float m_TimeLeft = 0;
-    unsigned m_TickCount = 0;
+    unsigned m_IncomeIndex = 0;
 };
 
 } // namespace Orvanel

@@ -174,7 +174,7 @@ KinematicsManager& BuildArmMap(SceneObject& root) {
     machine.Chain = BuildArmChain(root);
     machine.PaintableTextures = machine.Chain.GroundPaintableTextures;
     machine.Colors = Palette::PenColors();
-    machine.BackGroundColors = Palette::BackgroundColors(Maps::Kinematics);
+    machine.BackGroundColors = BackGroundColor::Numbered(Palette::BackgroundColors(Maps::Kinematics));
     machine.ArmIncomeLimit = ReadIncomeLimits(tuning);
     machine.Rotate360SpeedMultiplier = tuning["turnSpeed"].As<float>();
     machine.IncomeInterval = tuning["incomeInterval"].As<float>();

@@ -42,10 +42,10 @@ CircleGearing ReadGearing(const DataNode& step) {
 
 CircleStep BuildStep(const DataNode& tuning, SceneObject& parent, SceneObject& center) {
     const CircleGearing gearing = ReadGearing(tuning);
+    SceneObject& wheel = center.AddChild("wheel");
     CircleStep step{.OuterCircle = parent.AddChild("ring"),
                     .ScaleMultiplier = gearing.RingRadius,
-                    .Trochel = center.AddChild("wheel"),
-                    .TrochelRadius = gearing.WheelRadius,
+                    .Trochel = {wheel, gearing.WheelRadius},
                     .PaintableTexture = parent.AddChild("canvas").Add<PaintCanvas>(),
                     .IncomePoints = tuning["incomeAngles"].AsList<float>(),
                     .PenScale = tuning["penHeight"].As<float>()};
@@ -54,9 +54,9 @@ CircleStep BuildStep(const DataNode& tuning, SceneObject& parent, SceneObject& c
     step.OuterCircle->Hide();
 
     const float orbit = gearing.RingRadius - gearing.WheelRadius;
-    AddWheelModel(*step.Trochel, gearing);
-    step.Trochel->SetLocalPosition({orbit, 0, 0});
-    step.Trochel->Hide();
+    AddWheelModel(wheel, gearing);
+    wheel.SetLocalPosition({orbit, 0, 0});
+    wheel.Hide();
 
     step.PaintableTexture->Size = 2 * (orbit + CircleRig::PenReach * gearing.WheelRadius + CanvasMargin);
     step.PaintableTexture->Resolution = CanvasResolution;
@@ -112,7 +112,7 @@ RotationManager& BuildCircleMap(SceneObject& root) {
     machine.GroundMaterial = AddCircleGround(root);
     machine.Rig = BuildCircleRig(root);
     machine.Colors = Palette::PenColors();
-    machine.BackGroundColors = Palette::BackgroundColors(Maps::Trochel);
+    machine.BackGroundColors = BackGroundColor::Numbered(Palette::BackgroundColors(Maps::Trochel));
     for (const CircleStep& step : machine.Rig.Steps)
         machine.PaintableTextures.push_back(step.PaintableTexture);
     return machine;

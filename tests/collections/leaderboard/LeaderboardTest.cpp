@@ -160,7 +160,8 @@ TEST(LeaderboardTest, ACircleReplicaKeepsWithinItsTablesAndDoesNotCompoundItsCam
         const LeaderboardMap& replica = Watch({.PenCount = 4, .ScaleCount = 4, .IncomeCount = 99, .PenLevels = "2,,1"});
         EXPECT_EQ(PenLevelsOf(replica), (std::vector{2, 1, 0, 0}));
         EXPECT_EQ(ShownIn<IncomePoint>(replica).size(), replica.Rig.Steps[4].IncomePoints.size());
-        EXPECT_EQ(Cameras().VirtualCameras[3]->FollowOffset, firstStepOffset * replica.Rig.GrowthSince(0));
+        const float growth = replica.Rig.ActiveStep().ScaleMultiplier / replica.Rig.Steps[0].ScaleMultiplier;
+        EXPECT_LT(glm::distance(Cameras().VirtualCameras[3]->FollowOffset, firstStepOffset * growth), 1e-4f);
         game.Tap("close");
     }
 }

@@ -55,14 +55,14 @@ inline std::multiset<int> PenAngles() {
     const CircleStep& step = Circle().Rig.ActiveStep();
     std::multiset<int> angles;
     for (const PenScript* pen : Circle().Object().GetAllInChildren<PenScript>()) {
-        EXPECT_EQ(pen->Object().Parent(), step.Trochel.Get());
+        EXPECT_EQ(pen->Object().Parent(), &step.Trochel.GetTrochel());
         const Vec3 place = pen->Object().LocalPosition();
         if (place == Vec3(0)) {
             angles.insert(-1);
             continue;
         }
         EXPECT_EQ(place.y, 0);
-        EXPECT_NEAR(glm::length(place), 0.6f * step.TrochelRadius, 1e-4f);
+        EXPECT_NEAR(glm::length(place), 0.6f * step.Trochel.GetRadius(), 1e-4f);
         angles.insert(static_cast<int>(std::lround(Degrees(std::atan2(place.z, place.x)) + 360)) % 360);
     }
     return angles;
