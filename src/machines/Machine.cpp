@@ -2,12 +2,12 @@
 
 #include "core/CameraManager.h"
 #include "core/EventManager.h"
-#include "platform/graphics/VirtualCamera.h"
 #include "core/GameManager.h"
 #include "core/Registry.h"
 #include "economy/DrawTypeUI.h"
 #include "economy/UpgradePanel.h"
 #include "platform/base/Numbers.h"
+#include "platform/graphics/VirtualCamera.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Time.h"
 #include "screens/GuiManager.h"

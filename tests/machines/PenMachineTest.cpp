@@ -31,7 +31,8 @@ void PlayAtRandom(std::mt19937& random) {
     PenMachine& machine = ActiveMachine();
     const auto roll = random() % 40;
     if (roll == 0) {
-        machine.IncrementalButtons(machine.Map(), machine.Map() == Maps::Trochel ? ButtonType::AddScale : ButtonType::AddArm);
+        machine.IncrementalButtons(machine.Map(),
+                                   machine.Map() == Maps::Trochel ? ButtonType::AddScale : ButtonType::AddArm);
     } else if (roll < 7) {
         machine.RewardedWatched(PopUpType::Merge);
     } else if (roll < 10) {

@@ -78,8 +78,8 @@ void RotationManager::InitialProperties() {
     std::vector<int> levels = GetPenLevels();
     levels.resize(static_cast<std::size_t>(pens));
     for (int slot = 0; const int level : levels) {
- AddPen(slot++, false, level);
-}
+        AddPen(slot++, false, level);
+    }
 }
 
 void RotationManager::InitialMenuButtonData() {
@@ -196,7 +196,7 @@ void RotationManager::ScaleOuterCircle(bool isInitial) {
     if (isInitial) {
         camera.FollowOffset *= growth;
     } else {
-    m_CameraTween = Animate::Field(camera, camera.FollowOffset, camera.FollowOffset * growth, CameraSeconds);
+        m_CameraTween = Animate::Field(camera, camera.FollowOffset, camera.FollowOffset * growth, CameraSeconds);
     }
     camera.TrackedObjectOffset *= growth;
     ArtManager::Instance()->ScaleCamera();
