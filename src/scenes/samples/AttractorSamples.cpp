@@ -2,6 +2,7 @@
 #include "machines/prototypes/ChensParticle.h"
 #include "machines/prototypes/LorenzParticle.h"
 #include "machines/prototypes/LorenzUIController.h"
+#include "platform/base/Numbers.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/PaintCanvas.h"
 #include "platform/graphics/PaintSphere.h"
@@ -11,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace Orvanel {
 namespace {
 
@@ -18,10 +21,12 @@ using Attractor = ChensParticle::Attractor;
 
 constexpr float FlowReach = 2.2f;
 constexpr float ThirdFlowReach = 8;
-const Vec3 FlowStart{0.6f, 0, 0.3f};
+/// On the x axis, where the state and its projection agree; elsewhere the brush would paint the way between them.
+const Vec3 FlowStart{0.6f, 0, 0};
 const Vec3 LorenzMiddle{0, 0, 24};
 constexpr float LorenzReach = 24;
-const Vec3 LorenzStart{6, 0, 16};
+/// The flow is slow, so several pens share the drawing.
+const std::array LorenzStarts{Vec3(6, 0, 16), Vec3(-6, 0, 16), Vec3(10, 0, 30), Vec3(-10, 0, 30), Vec3(14, 0, 38), Vec3(-14, 0, 38)};
 
 /// Starts a particle on a flow, in place of the one before.
 void StartFlow(SceneObject& holder, Attractor flow, float reach) {
@@ -36,7 +41,7 @@ void StartFlow(SceneObject& holder, Attractor flow, float reach) {
         particle.FixAttractor();
         particle.SetAttractor(flow);
         // More steps in a frame would be jumps to the brush.
-        particle.Interval = 3;
+        particle.Interval = 6;
         particle.Projection = ChensParticle::Project::Z;
         particle.ColorRadius = reach;
         particle.PaintSphere = object.Add<PaintSphere>();
@@ -52,6 +57,16 @@ void StartFlow(SceneObject& holder, Attractor flow, float reach) {
     Template{"particle", build}.Instantiate(&holder);
 }
 
+void AddLorenzPen(Vec3 start, int level) {
+    SceneObject& particle = SceneObject::Create("particle");
+    particle.SetLocalPosition(start);
+    particle.Add<LorenzParticle>().Projection = LorenzParticle::Project::Y;
+    MapParts::Pen(6, 0.14f).Build(particle);
+    PenScript& pen = *particle.Get<PenScript>();
+    pen.SetPenLevel(level);
+    pen.Brush->Color = pen.Colors.at(level);
+}
+
 } // namespace
 
 void BuildAttractorSample() {
@@ -64,6 +79,8 @@ void BuildAttractorSample() {
         const float reach = flow == Attractor::Att3 ? ThirdFlowReach : FlowReach;
         canvas.Clear();
         stage.Fit(canvas, reach);
+        // On a larger canvas the brush can move further in a frame before its line breaks.
+        canvas.Size *= 2;
         StartFlow(holder, flow, reach);
         readout.SetText(flow == Attractor::Att2 ? "Flow 2 runs away"
                                                 : fmt::format("Flow {}", static_cast<int>(flow) + 1));
@@ -80,12 +97,9 @@ void BuildLorenzSample() {
     controller.Ground = stage.AddTable(LorenzMiddle, LorenzReach, SampleStage::LightGround);
     controller.MoneyText = stage.AddReadout("value");
 
-    SceneObject& particle = SceneObject::Create("particle");
-    particle.SetLocalPosition(LorenzStart);
-    particle.Add<LorenzParticle>().Projection = LorenzParticle::Project::Y;
-    MapParts::Pen(6, 0.08f).Build(particle);
-    PenScript& pen = *particle.Get<PenScript>();
-    pen.Brush->Color = pen.Colors.front();
+    for (int index = 0; index < Count(LorenzStarts); ++index) {
+        AddLorenzPen(LorenzStarts[index], index);
+    }
 
     stage.AddButtons({{"sell", "Sell", [&controller] { controller.Sell(); }}});
 }

@@ -43,6 +43,7 @@ CircleRotaterBehaviour& BuildRotator(int corners, SceneObject& copies) {
 
 void BuildCircleRotatorSample() {
     const SampleStage stage("Circle rotator");
+    stage.AddHint("The arrow keys turn the view");
     stage.Aim(Vec3(0), {-7, 8, -20}, 5.8f);
 
     auto& controller = SceneObject::Create("controller").Add<CircleUIController>();

@@ -28,7 +28,8 @@ struct Swing {
     float Amplitude;
 };
 
-constexpr std::array<Swing, 3> Swings{{{0.5f, 3.1f}, {3, 1.1f}, {4.5f, 1.2f}}};
+/// The first arm sweeps slowly round the table while the other two, in step with each other, draw loops.
+constexpr std::array<Swing, 3> Swings{{{0.13f, 3.6f}, {4, 2.3f}, {4, 1.2f}}};
 
 void AddPencil(ArmManager::ArmSetup& arm) {
     SceneObject& tip = arm.Parent->AddChild("line");
@@ -108,6 +109,7 @@ void AddControls(const SampleStage& stage, ArmManager& machine) {
 
 void BuildFreeArmSample() {
     const SampleStage stage("Free-standing arm");
+    stage.AddHint("The key P adds a pen, and O an arm");
     SceneObject* joint = &SceneObject::Create("machine");
     joint->SetLocalPosition({0, PivotHeight, 0});
 
@@ -123,6 +125,8 @@ void BuildFreeArmSample() {
         machine.Arms[index] = BuildArm(*joint, index, machine.Colors.at(index + 2));
         joint = machine.Arms[index].Parent;
     }
+    // One arm alone would only retrace its arc.
+    machine.AddArm();
     BuildLinkChain(machine.Colors);
     AddControls(stage, machine);
 }

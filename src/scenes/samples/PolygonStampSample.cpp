@@ -53,6 +53,7 @@ PaintDecal& BuildSprite(PolygonRotator& rotator) {
 
 void BuildPolygonStampSample() {
     const SampleStage stage("Polygon stamp");
+    stage.AddHint("Tap to earn faster");
     PaintCanvas& canvas = stage.AddTable(Vec3(0), Reach, SampleStage::DarkGround);
 
     auto& rotator = SceneObject::Create("rotator").Add<PolygonRotator>();
@@ -78,9 +79,8 @@ void BuildPolygonStampSample() {
         rotator.IsPainting = !rotator.IsPainting;
         canvas.Clear();
     };
-    stage.AddButtons({{"next-shape", "Shape", nextShape}, {"mode", "Mode", switchMode}, {"clear", "Clear", [&] {
-                                                                                             canvas.Clear();
-                                                                                         }}});
+    const auto clear = [&] { canvas.Clear(); };
+    stage.AddButtons({{"next-shape", "Shape", nextShape}, {"mode", "Mode", switchMode}, {"clear", "Clear", clear}});
 }
 
 } // namespace Orvanel

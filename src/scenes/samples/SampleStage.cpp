@@ -12,6 +12,8 @@
 namespace Orvanel {
 namespace {
 
+constexpr float TitleTop = 250;
+constexpr float TitleHeight = 80;
 constexpr float ReadoutHeight = 400;
 constexpr int MostRows = 2;
 constexpr float ButtonHeight = 150;
@@ -48,7 +50,7 @@ SceneObject& BuildDock(SceneObject& screen) {
 SampleStage::SampleStage(std::string title)
     : m_Scene(PlayScene::Begin()), m_Screen(BuildBareHud().Controls), m_Dock(BuildDock(m_Screen)) {
     m_Scene.Cameras.MainCamera->ClearColor = DarkGround;
-    Kit::Label(m_Screen, "title", Place::TopBand(250, 80, Theme::Margin), std::move(title),
+    Kit::Label(m_Screen, "title", Place::TopBand(TitleTop, TitleHeight, Theme::Margin), std::move(title),
                Theme::Outlined.Sized(Theme::LargeFont));
 }
 
@@ -99,6 +101,11 @@ void SampleStage::AddButtons(std::vector<Action> actions) const {
 Text& SampleStage::AddReadout(std::string name, std::string text) const {
     return Kit::Label(m_Screen, std::move(name), Place::BottomBand(ReadoutHeight, 90, Theme::Margin), std::move(text),
                       Theme::Title.Colored(Theme::CoinGold));
+}
+
+void SampleStage::AddHint(std::string text) const {
+    Kit::Label(m_Screen, "hint", Place::TopBand(TitleTop + TitleHeight, 50, Theme::Margin), std::move(text),
+               Theme::Outlined.Sized(Theme::SmallFont));
 }
 
 void SampleStage::EveryFrame(std::function<void()> step) {

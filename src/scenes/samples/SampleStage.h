@@ -42,6 +42,8 @@ public:
     void AddButtons(std::vector<Action> actions) const;
     /// A label just above the dock.
     Text& AddReadout(std::string name, std::string text = {}) const;
+    /// A line under the title that tells what to try.
+    void AddHint(std::string text) const;
     /// Runs a piece of the sample's own staging in every frame.
     static void EveryFrame(std::function<void()> step);
 

@@ -48,7 +48,7 @@ void AddSwiping(const SampleStage& stage, SceneObject& ball) {
         Kit::Group(stage.Screen(), "pad", Place::Fill({.Bottom = Theme::ButtonAreaHeight, .Top = Theme::TopBarHeight}));
     pad.Add<DragArea>();
     auto& swipe = pad.Add<SwipeController>();
-    Text& readout = stage.AddReadout("swipe", "Drag the ball");
+    Text& readout = stage.AddReadout("swipe");
     SampleStage::EveryFrame([&swipe, &ball, &readout, inches = 0.0f]() mutable {
         if (swipe.HasMagnitude()) {
             inches += glm::length(swipe.Vector);
@@ -65,6 +65,7 @@ void AddSwiping(const SampleStage& stage, SceneObject& ball) {
 
 void BuildUiUtilitiesSample() {
     const SampleStage stage("Swipe, shield and text");
+    stage.AddHint("Drag to roll the ball");
     PaintCanvas& canvas = stage.AddTable(Vec3(0), Reach, SampleStage::LightGround);
     SceneObject& ball = BuildBall();
     AddSwiping(stage, ball);

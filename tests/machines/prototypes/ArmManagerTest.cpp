@@ -22,7 +22,6 @@ protected:
 
 TEST_F(FreeArm, KeysAddTheArmsAndDealPensRoundEvenWithoutAPalette) {
     m_Machine.Colors.clear();
-    m_Game.Key("O");
     for (int pen = 0; pen < 4; ++pen)
         m_Game.Key("P");
     EXPECT_EQ(PenCounts(), (std::vector{2, 1, 1}));
@@ -43,10 +42,9 @@ TEST_F(FreeArm, LineOrderFillsOneShownArmAfterTheOther) {
         for (int pen = 0; pen < count; ++pen)
             m_Machine.AddPen();
     };
-    addPens(7);
-    EXPECT_EQ(PenCounts(), (std::vector{5, 0, 0}));
+    addPens(12);
+    EXPECT_EQ(PenCounts(), (std::vector{5, 5, 0}));
 
-    m_Machine.AddArm();
     m_Machine.AddArm();
     addPens(20);
     EXPECT_EQ(PenCounts(), (std::vector{5, 5, 5}));
