@@ -14,8 +14,12 @@ constexpr int LongestNumberedName = 11;
 constexpr float NumberChance = 0.4f;
 constexpr int NumberLimit = 100;
 
+std::vector<std::string> InitNamePool() {
+    return DataNode::Load("data/names.json")["names"].AsList<std::string>();
+}
+
 struct Entries {
-    std::vector<std::string> Names = DataNode::Load("data/names.json")["names"].AsList<std::string>();
+    std::vector<std::string> Names = InitNamePool();
 };
 
 std::string SometimesNumbered(const std::string& name) {

@@ -157,7 +157,7 @@ void ArtHousePanel::UnlockSlot() {
 }
 
 void ArtHousePanel::OnStart() {
-    m_UnlockButtonDefaultX = UnlockButton->Object().Position().x;
+    m_UnlockButtonDefaultPosition = UnlockButton->Object().Position();
 }
 
 void ArtHousePanel::OnFrame() {
@@ -181,7 +181,7 @@ void ArtHousePanel::OfferSlot(Maps map) {
 
 void ArtHousePanel::OfferSlotVideo() {
     m_RewardedNotReady = false;
-    MoveUnlockButton(m_UnlockButtonDefaultX);
+    MoveUnlockButton(m_UnlockButtonDefaultPosition.x);
     WatchWinButton->Object().Show();
 }
 

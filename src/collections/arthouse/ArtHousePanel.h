@@ -73,7 +73,8 @@ private:
     void MoveUnlockButton(float worldX);
 
     Handle<ArtHouseFilter> m_ActiveFilter;
-    float m_UnlockButtonDefaultX = 0;
+    /// The button only moves sideways, so only x is ever put back.
+    Vec3 m_UnlockButtonDefaultPosition{0};
     /// The locked slot is selected, and the watch-and-win button waits for a video.
     bool m_RewardedNotReady = false;
 };

@@ -35,7 +35,7 @@ void ArtPanelElement::Refresh() {
         Item->SetSprite(m_IsEmpty ? gallery.EmptySprite : gallery.LockSprite);
     } else {
         Item->Object().SetLocalScale(1);
-        Item->SetSprite(gallery.GetSpriteWithId(m_ShopItem.SpriteId()));
+        Item->SetSprite(gallery.GetSpriteWithId(ID()));
     }
     PricePanel->SetActive(m_IsStorage);
     Item->Object().Show();

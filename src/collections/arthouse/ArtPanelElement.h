@@ -39,6 +39,8 @@ public:
     void ItemClick();
 
 private:
+    std::string ID() const { return m_ShopItem.SpriteId(); }
+
     ArtItem m_ShopItem;
     bool m_IsStorage = false;
     bool m_IsEmpty = false;

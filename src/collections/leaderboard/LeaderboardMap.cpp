@@ -40,7 +40,7 @@ VirtualCamera& LeaderboardMap::TakeCamera() const {
 }
 
 void LeaderboardMap::BuildCircleMachine() {
-    Rig.CircleRotationSpeed = static_cast<float>(Rig.DrawTypes.at(Setup.DrawType).CircleRotationSpeed);
+    Rig.CircleRotationSpeed = static_cast<float>(Rig.DrawTypes.at(DrawTypeIndex()).CircleRotationSpeed);
     Rig.SetPenAngles();
     Rig.StartAt(Setup.ScaleCount, TakeCamera());
     for (int index = 0; index < Setup.IncomeCount && HasIndex(Rig.ActiveStep().IncomePoints, index); ++index) {
@@ -55,13 +55,17 @@ void LeaderboardMap::BuildCircleMachine() {
 }
 
 void LeaderboardMap::BuildArmMachine() {
-    Chain.SetMode(static_cast<RotateMode>(Setup.DrawType));
+    Chain.SetMode(static_cast<RotateMode>(DrawTypeIndex()));
     Chain.NudgeFirstArm();
     // The arms take their pose before there are pens, which would draw the way there.
     UpdateArms(0);
-    Chain.InitialArm(Setup.ScaleCount);
-    Chain.InitialPen(Setup.PenCount, GetPenLevels(), Colors);
-    Chain.ShowIncomePoints(Setup.IncomeCount);
+    InitialArm();
+    InitialPen();
+    InitialIncome();
+    SetKinematicCameraOffset();
+}
+
+void LeaderboardMap::SetKinematicCameraOffset() const {
     TakeCamera().FollowOffset = Chain.CameraOffset();
 }
 

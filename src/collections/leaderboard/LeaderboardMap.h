@@ -28,6 +28,7 @@ public:
     void Initialize();
     void Init(const LeaderboardSetup& setup);
 
+    int DrawTypeIndex() const { return Setup.DrawType; }
     static Vec3 CalcAnglePosition(float degrees, float radius) { return PointOnCircle(degrees, radius); }
 
 private:
@@ -37,7 +38,13 @@ private:
     /// Switches to the map's leaderboard camera, as the scene set it up.
     VirtualCamera& TakeCamera() const;
     void BuildCircleMachine();
+
     void BuildArmMachine();
+    void InitialArm() { Chain.InitialArm(Setup.ScaleCount); }
+    void InitialPen() { Chain.InitialPen(Setup.PenCount, GetPenLevels(), Colors); }
+    void InitialIncome() const { Chain.ShowIncomePoints(Setup.IncomeCount); }
+    /// Only the spectator's camera: the photo camera stays framed on the player's own drawing.
+    void SetKinematicCameraOffset() const;
     void UpdateArms(float seconds);
 
     bool m_Initialized = false;

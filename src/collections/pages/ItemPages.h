@@ -55,8 +55,7 @@ protected:
     /// Stores another selection and moves the border to it.
     void Select(Item& selected, Item item) {
         if (item != selected) {
-            SetBorder(std::exchange(selected, item), false);
-            SetBorder(item, true);
+            OnSelectedShopItemChanged(std::exchange(selected, item), item);
         }
     }
 
@@ -66,6 +65,11 @@ private:
     };
 
     std::optional<int>& SharedPageItemCount() final { return ProcessState<PageSize>().Cells; }
+
+    void OnSelectedShopItemChanged(Item previous, Item current) {
+        SetBorder(previous, false);
+        SetBorder(current, true);
+    }
 
     std::optional<int> PositionOf(Item item) const {
         for (int position = 0; position < Count(m_ShopElements); ++position) {

@@ -183,7 +183,9 @@ void ShopPanel::ExitClick() {
 }
 
 void ShopPanel::WatchWinSuccess() {
-    GameManager::Instance()->UpdateCoinsDiff(m_ActiveFilter->GetWatchAndRewardCoinPrice(), true);
+    if (m_ActiveFilter) {
+        GameManager::Instance()->UpdateCoinsDiff(m_ActiveFilter->GetWatchAndRewardCoinPrice(), true);
+    }
 }
 
 } // namespace Orvanel

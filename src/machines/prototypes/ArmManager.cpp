@@ -90,26 +90,26 @@ void ArmManager::UpdateArms() {
 }
 
 void ArmManager::AddPen() {
-    if (m_FilledArm >= Arms.size())
+    if (m_ArmIdx >= Arms.size())
         return;
     SceneObject& pen = Pen.Instantiate();
     if (InsertionStyle == PenInsertionStyle::ArmOrder) {
-        Arms[m_DealtArm++ % Arms.size()].AddPen(pen, NextColor());
+        Arms[ArmIdx++ % Arms.size()].AddPen(pen, NextColor());
     } else if (InsertionStyle == PenInsertionStyle::LineOrder) {
-        ArmSetup& arm = Arms[m_FilledArm];
+        ArmSetup& arm = Arms[m_ArmIdx];
         if (arm.Arm->IsShown())
             arm.AddPen(pen, NextColor());
         if (arm.Cube->LocalScale().x * PensPerBarScale <= static_cast<float>(arm.PenCount()))
-            ++m_FilledArm;
+            ++m_ArmIdx;
     }
 }
 
 Color ArmManager::NextColor() {
-    return Colors.empty() ? Color() : Colors[m_ColorIndex++ % Colors.size()];
+    return Colors.empty() ? Color() : Colors[m_ColorIdx++ % Colors.size()];
 }
 
 void ArmManager::AddArm() {
-    Arms[std::exchange(m_HasSecondArm, true) ? 2 : 1].Arm->Show();
+    Arms[std::exchange(m_IsFirstArm, true) ? 2 : 1].Arm->Show();
 }
 
 void ArmManager::Reset() {

@@ -61,6 +61,8 @@ public:
     Handle<Text> SellButtonText;
     float ScaleAmount = 0;
     Template Pen;
+    /// Counts round the arms in ArmOrder.
+    std::size_t ArmIdx = 0;
     std::vector<Color> Colors;
 
     /// Moves the arms on by one physics step.
@@ -88,11 +90,11 @@ private:
     float m_AngleInRad = 0;
     TapEarning m_Earning;
     float m_SellButtonValue = 0;
-    /// The arm that takes the next pen: in ArmOrder, and in LineOrder.
-    std::size_t m_DealtArm = 0;
-    std::size_t m_FilledArm = 0;
-    std::size_t m_ColorIndex = 0;
-    bool m_HasSecondArm = false;
+    /// The arm that takes the next pen in LineOrder.
+    std::size_t m_ArmIdx = 0;
+    std::size_t m_ColorIdx = 0;
+    /// The first of the added arms is there.
+    bool m_IsFirstArm = false;
     /// Keys wait here for the next physics step, so that each acts exactly once.
     bool m_PenWanted = false;
     bool m_ArmWanted = false;

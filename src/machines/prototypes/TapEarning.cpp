@@ -20,10 +20,10 @@ UpgradePanel& EarningsDisplay() {
 
 float TapEarning::Advance() {
     if (Input::PointerPressed())
-        m_Value += RisePerSecond * Time::FrameTime();
+        m_DefaultEarningValue += RisePerSecond * Time::FrameTime();
     HighlightEarningsWhileHeld();
-    m_Value = m_Value > Resting ? m_Value - FallPerSecond * Time::PhysicsStep : Resting;
-    return m_Value;
+    m_DefaultEarningValue = m_DefaultEarningValue > Resting ? m_DefaultEarningValue - FallPerSecond * Time::PhysicsStep : Resting;
+    return m_DefaultEarningValue;
 }
 
 void HighlightEarningsWhileHeld() {

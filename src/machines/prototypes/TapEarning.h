@@ -11,7 +11,7 @@ public:
     float Advance();
 
 private:
-    float m_Value = Resting;
+    float m_DefaultEarningValue = Resting;
 };
 
 /// Starts the highlight of the earnings display if the pointer went down in this frame, and stops it if it came up.
