@@ -20,13 +20,14 @@ namespace {
 using Attractor = ChensParticle::Attractor;
 
 constexpr float FlowReach = 2.2f;
-constexpr float ThirdFlowReach = 8;
+constexpr float ThirdFlowReach = 11;
 /// On the x axis, where the state and its projection agree; elsewhere the brush would paint the way between them.
 const Vec3 FlowStart{0.6f, 0, 0};
 const Vec3 LorenzMiddle{0, 0, 24};
 constexpr float LorenzReach = 24;
 /// The flow is slow, so several pens share the drawing.
-const std::array LorenzStarts{Vec3(6, 0, 16), Vec3(-6, 0, 16), Vec3(10, 0, 30), Vec3(-10, 0, 30), Vec3(14, 0, 38), Vec3(-14, 0, 38)};
+const std::array LorenzStarts{Vec3(6, 0, 16),   Vec3(-6, 0, 16), Vec3(10, 0, 30),
+                              Vec3(-10, 0, 30), Vec3(14, 0, 38), Vec3(-14, 0, 38)};
 
 /// Starts a particle on a flow, in place of the one before.
 void StartFlow(SceneObject& holder, Attractor flow, float reach) {
