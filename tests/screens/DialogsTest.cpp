@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/Registry.h"
+#include "screens/rating/RateusManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "support/Recorders.h"
 #include "support/TestGame.h"
@@ -77,6 +78,16 @@ TEST_F(Rating, ACancelDuringTheThanksIsNoRatingAndThePromptComesBack) {
     m_Game.Wait(1.1);
     EXPECT_EQ(m_Game.SavedInt("RateusGivenKey"), 1);
     EXPECT_THAT(m_Opened, ElementsAre());
+}
+
+TEST_F(Rating, ARatingIsNotLostWhenTheNextMomentOpensTheScreenDuringTheThanks) {
+    m_Game.Tap("star-5");
+    m_Game.Tap("rate-submit");
+    RateusManager::Instance().CheckRateus(300);
+    m_Game.Wait(1.1);
+    EXPECT_EQ(Submissions(), 1);
+    EXPECT_EQ(m_Game.SavedInt("RateusGivenKey"), 1);
+    EXPECT_FALSE(m_Game.IsShown("rate-submit"));
 }
 
 TEST(Tutorial, ResumesAtItsStageAndLeavesTheButtonAtItsTrueScale) {

@@ -16,7 +16,7 @@ constexpr Color InactiveLabel = Color::Hex(0x646464);
 } // namespace
 
 void RateusPanel::Open() {
-    Close();
+    // A submission that is still waiting out its thanks stands: the player did rate.
     for (const Handle<Button>& star : StarButtons) {
         star->Clicked.Clear();
         star->Clicked.Subscribe([this, star] { OnStarPressed(*star); });
@@ -24,8 +24,9 @@ void RateusPanel::Open() {
     LightStars(0);
     ActiveSubmitButton(false);
     ActivateSubmitTexts(false);
-    m_ActionSubmitted = false;
     Object().Show();
+    OnRatingGiven = nullptr;
+    m_ActionSubmitted = false;
 }
 
 void RateusPanel::Close() {
