@@ -2,6 +2,7 @@
 
 #include "platform/base/Callback.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Orvanel {
@@ -19,9 +20,14 @@ public:
     /// A listener without an identity: it stays until Clear.
     void Subscribe(std::function<void(Args...)> listener) { Edit().emplace_back(std::move(listener)); }
 
+    /// Undoes one Subscribe of the pair, the earliest.
     template <typename Receiver, typename Handler>
     void Unsubscribe(Receiver* receiver, Handler handler) {
-        std::erase_if(Edit(), [id = CallbackId(receiver, handler)](const auto& each) { return each.Id() == id; });
+        Listeners& listeners = Edit();
+        const auto match = std::ranges::find(listeners, CallbackId(receiver, handler), &Callback<Args...>::Id);
+        if (match != listeners.end()) {
+            listeners.erase(match);
+        }
     }
 
     void Clear() { m_Listeners.reset(); }

@@ -109,6 +109,21 @@ TEST_F(Scene, RoutinesStopWithTheirObjectWhileDelayedCallsGoOn) {
     EXPECT_EQ(Take(), "destroy ");
 }
 
+TEST_F(Scene, AComponentShownAgainWhileItIsBeingHiddenStillListens) {
+    struct Stubborn final : Component {
+        void OnEnable() override { Listen(Bell, &Stubborn::Hear); }
+        void OnDisable() override { Object().Show(); }
+        void Hear() { ++Heard; }
+
+        Event<> Bell;
+        int Heard = 0;
+    };
+    auto& stubborn = SceneObject::Create("stubborn").Add<Stubborn>();
+    stubborn.Object().Hide();
+    stubborn.Bell.Raise();
+    EXPECT_EQ(stubborn.Heard, 1);
+}
+
 TEST_F(Scene, EveryPressGetsItsReleaseInALaterFrame) {
     Probe& probe = StartedProbe();
     InputQueue::PressPointer({});
