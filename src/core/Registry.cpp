@@ -73,8 +73,8 @@ private:
 };
 
 struct Accessories {
-    NameList Owned{"OwnedAccessoriesKey"};
-    NameList Equipped{"EquippedAccessoriesKey"};
+    NameList Owned{OwnedAccessoriesKey};
+    NameList Equipped{EquippedAccessoriesKey};
 };
 
 NameList& Owned() {

@@ -3,6 +3,7 @@
 #include "core/Maps.h"
 #include "core/PopUpType.h"
 #include "core/Preference.h"
+#include "core/RegistryKeys.h"
 #include "core/TutorialStage.h"
 
 #include <array>
@@ -13,59 +14,58 @@
 namespace Orvanel::Registry {
 
 // Progress.
-inline constexpr IntPreference CurrentLevelNo{.Key = "CurrentLevelKey", .Default = 1, .Min = 1};
-inline constexpr IntPreference ExtendedLevelLastIndex{.Key = "ExtendedLevelLastIndexKey"};
-inline constexpr IntPreference CoinCount{.Key = "CoinCountKey"};
-inline constexpr IntPreference ActiveMapIndex{.Key = "ActiveMapIndexKey", .Max = MapCount - 1};
-inline constexpr IntPreference LastOpenedMapIndex{.Key = "LastOpenedMapIndexKey"};
-inline constexpr IntPreference BestScore{.Key = "BestScoreKey", .Min = MinInt};
+inline constexpr IntPreference CurrentLevelNo{.Key = CurrentLevelKey, .Default = 1, .Min = 1};
+inline constexpr IntPreference ExtendedLevelLastIndex{.Key = ExtendedLevelLastIndexKey};
+inline constexpr IntPreference CoinCount{.Key = CoinCountKey};
+inline constexpr IntPreference ActiveMapIndex{.Key = ActiveMapIndexKey, .Max = MapCount - 1};
+inline constexpr IntPreference LastOpenedMapIndex{.Key = LastOpenedMapIndexKey};
+inline constexpr IntPreference BestScore{.Key = BestScoreKey, .Min = MinInt};
 
 // The machines.
-inline constexpr IntPreference PenCount{.Key = "PenCountKey", .Default = 1, .Min = 1};
-inline constexpr IntPreference ScaleCount{.Key = "ScaleCountKey"};
-inline constexpr IntPreference Map0IncomeCount{.Key = "IncomeCountKey", .Default = 1, .Min = 1};
-inline constexpr IntPreference ArmCount{.Key = "ArmCountKey", .Default = 1, .Min = 1};
-inline constexpr IntPreference KinematicsMapPenCount{.Key = "KinematicsMapPenCountKey", .Default = 1, .Min = 1};
-inline constexpr IntPreference Map1IncomeCount{.Key = "KinematicsMapIncomeCountKey", .Default = 1, .Min = 1};
-inline constexpr IntPreference ParticleCount{.Key = "ParticleCountKey", .Default = 1, .Min = 1};
-inline constexpr FloatPreference Rotating2DMapParticleScale{"Rotating2DMapScaleCountKey", 1.0f};
-inline constexpr IntPreference Map2IncomeCount{.Key = "Map2IncomeCountKey", .Default = 1, .Min = 1};
-inline constexpr TextPreference MapPenLevels{"MapPenLevelsKeys", "0,0/0/0"};
+inline constexpr IntPreference PenCount{.Key = PenCountKey, .Default = 1, .Min = 1};
+inline constexpr IntPreference ScaleCount{.Key = ScaleCountKey};
+inline constexpr IntPreference Map0IncomeCount{.Key = Map0IncomeCountKey, .Default = 1, .Min = 1};
+inline constexpr IntPreference ArmCount{.Key = ArmCountKey, .Default = 1, .Min = 1};
+inline constexpr IntPreference KinematicsMapPenCount{.Key = KinematicsMapPenCountKey, .Default = 1, .Min = 1};
+inline constexpr IntPreference Map1IncomeCount{.Key = Map1IncomeCountKey, .Default = 1, .Min = 1};
+inline constexpr IntPreference ParticleCount{.Key = ParticleCountKey, .Default = 1, .Min = 1};
+inline constexpr FloatPreference Rotating2DMapParticleScale{Rotating2DMapScaleCountKey, 1.0f};
+inline constexpr IntPreference Map2IncomeCount{.Key = Map2IncomeCountKey, .Default = 1, .Min = 1};
+inline constexpr TextPreference MapPenLevels{MapPenLevelsKey, "0,0/0/0"};
 
 // Upgrade levels and menus.
-inline constexpr UpgradeLevelsPreference UpgradeButtonLevels{"UpgradeButtonLevelsKey"};
-inline constexpr UpgradeLevelsPreference Map1UpgradeButtonLevels{"UpgradeButtonLevelsMap1Key"};
-inline constexpr UpgradeLevelsPreference Map2UpgradeButtonLevels{"UpgradeButtonLevelsMap2Key"};
+inline constexpr UpgradeLevelsPreference UpgradeButtonLevels{UpgradeButtonLevelsKey};
+inline constexpr UpgradeLevelsPreference Map1UpgradeButtonLevels{Map1UpgradeButtonLevelsKey};
+inline constexpr UpgradeLevelsPreference Map2UpgradeButtonLevels{Map2UpgradeButtonLevelsKey};
 inline constexpr std::string_view FirstItemBought = "1,0,0,0,0,0,0,0";
-inline constexpr TextPreference Map0DrawingTypeLockedValues{"DrawingTypeLockedKey", FirstItemBought};
-inline constexpr TextPreference Map1DrawingTypeLockedValues{"Map1DrawingTypeLockedKey", FirstItemBought};
-inline constexpr TextPreference Map2DrawingTypeLockedValues{"Map2DrawingTypeLockedKey", FirstItemBought};
-inline constexpr TextPreference Map0BackGroundColorLockedValues{"Map0BackGroundTypeLockedKey", FirstItemBought};
-inline constexpr TextPreference Map1BackGroundColorLockedValues{"Map1BackGroundTypeLockedKey", FirstItemBought};
-inline constexpr TextPreference Map2BackGroundColorLockedValues{"Map2BackGroundTypeLockedKey", FirstItemBought};
-inline constexpr IntPreference Map0ActiveDrawingTypeId{.Key = "ActiveDrawingTypeIdKey"};
-inline constexpr IntPreference Map1ActiveDrawingTypeId{.Key = "Map1ActiveDrawingTypeIdKey"};
-inline constexpr IntPreference Map2ActiveDrawingTypeId{.Key = "Map2ActiveDrawingTypeIdKey"};
-inline constexpr IntPreference Map0ActiveBackgroundColorId{.Key = "Map0ActiveBackgroundTypeIdKey"};
-inline constexpr IntPreference Map1ActiveBackgroundColorId{.Key = "Map1ActiveBackgroundTypeIdKey"};
-inline constexpr IntPreference Map2ActiveBackgroundColorId{.Key = "Map2ActiveBackgroundTypeIdKey"};
-inline constexpr TextPreference OnScreenRewarded{"OnScreenRewardedKey", "0,0,0,0,0,0/0,0,0,0,0,0/0,0,0,0,0,0"};
+inline constexpr TextPreference Map0DrawingTypeLockedValues{Map0DrawingTypeLockedKey, FirstItemBought};
+inline constexpr TextPreference Map1DrawingTypeLockedValues{Map1DrawingTypeLockedKey, FirstItemBought};
+inline constexpr TextPreference Map2DrawingTypeLockedValues{Map2DrawingTypeLockedKey, FirstItemBought};
+inline constexpr TextPreference Map0BackGroundColorLockedValues{Map0BackGroundColorLockedKey, FirstItemBought};
+inline constexpr TextPreference Map1BackGroundColorLockedValues{Map1BackGroundColorLockedKey, FirstItemBought};
+inline constexpr TextPreference Map2BackGroundColorLockedValues{Map2BackGroundColorLockedKey, FirstItemBought};
+inline constexpr IntPreference Map0ActiveDrawingTypeId{.Key = Map0ActiveDrawingTypeIdKey};
+inline constexpr IntPreference Map1ActiveDrawingTypeId{.Key = Map1ActiveDrawingTypeIdKey};
+inline constexpr IntPreference Map2ActiveDrawingTypeId{.Key = Map2ActiveDrawingTypeIdKey};
+inline constexpr IntPreference Map0ActiveBackgroundColorId{.Key = Map0ActiveBackgroundColorIdKey};
+inline constexpr IntPreference Map1ActiveBackgroundColorId{.Key = Map1ActiveBackgroundColorIdKey};
+inline constexpr IntPreference Map2ActiveBackgroundColorId{.Key = Map2ActiveBackgroundColorIdKey};
+inline constexpr TextPreference OnScreenRewarded{OnScreenRewardedKey, "0,0,0,0,0,0/0,0,0,0,0,0/0,0,0,0,0,0"};
 
 // The art house.
-inline constexpr TextPreference SoldArtPieceCount{"SoldArtPieceCountKey", ""};
-inline constexpr TextPreference SoldArtPiecePrice{"SoldArtPiecePriceKey", ""};
-inline constexpr TextPreference SoldArtSlotCount{"SoldArtSlotCountKey", "1;1;1"};
+inline constexpr TextPreference SoldArtPieceCount{SoldArtPieceCountKey, ""};
+inline constexpr TextPreference SoldArtPiecePrice{SoldArtPiecePriceKey, ""};
+inline constexpr TextPreference SoldArtSlotCount{SoldArtSlotCountKey, "1;1;1"};
 
 // Tutorial, settings, rating and the reports' counters.
-inline constexpr IntPreference TutorialStage{.Key = "TutorialStageKey",
-                                             .Max = IndexOf(Orvanel::TutorialStage::DrawType)};
-inline constexpr FlagPreference TutorialFinished{"TutorialFinishedKey", false};
-inline constexpr FlagPreference SoundEnabled{"SoundPrefKey", true};
-inline constexpr FlagPreference VibrationEnabled{"VibrationPrefKey", false};
-inline constexpr FlagPreference RateusGiven{"RateusGivenKey", false};
-inline constexpr IntPreference LastRateusSeconds{.Key = "LastRateusSecondsKey"};
-inline constexpr IntPreference TimeSpentInApp{.Key = "TimeSpentInAppKey"};
-inline constexpr IntPreference RewardedWatchedCount{.Key = "RewardedWatchedCountKey"};
+inline constexpr IntPreference TutorialStage{.Key = TutorialStageKey, .Max = IndexOf(Orvanel::TutorialStage::DrawType)};
+inline constexpr FlagPreference TutorialFinished{TutorialFinishedKey, false};
+inline constexpr FlagPreference SoundEnabled{SoundPrefKey, true};
+inline constexpr FlagPreference VibrationEnabled{VibrationPrefKey, false};
+inline constexpr FlagPreference RateusGiven{RateusGivenKey, false};
+inline constexpr IntPreference LastRateusSeconds{.Key = LastRateusSecondsKey};
+inline constexpr IntPreference TimeSpentInApp{.Key = TimeSpentInAppKey};
+inline constexpr IntPreference RewardedWatchedCount{.Key = RewardedWatchedCountKey};
 
 void Save();
 void SetString(std::string_view key, std::string value);
