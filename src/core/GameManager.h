@@ -17,6 +17,7 @@ class ButtonPrices;
 class Camera;
 class DrawTypeUI;
 class KinematicsManager;
+class Level;
 class Machine;
 class RewardedSellButton;
 class Rotation2DManager;

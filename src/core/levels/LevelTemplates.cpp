@@ -9,6 +9,14 @@ namespace Orvanel {
 namespace {
 
 constexpr int ShortestRemoteOrder = 50;
+constexpr std::string_view DraftsFolder = "Drafts";
+
+std::string FolderOf(const LevelInfo& info, const LevelData& remote) {
+    if (info.UseOtherLevels) {
+        return std::string(DraftsFolder);
+    }
+    return remote.LevelSet && !remote.LevelSet->empty() ? *remote.LevelSet : std::string(LevelTemplates::DefaultFolder);
+}
 
 } // namespace
 
@@ -18,7 +26,7 @@ std::string LevelTemplates::PathOf(std::string_view folder, int number) {
 
 void LevelTemplates::Load(const LevelInfo& info, const std::optional<LevelData>& remote) {
     const LevelData data = remote.value_or(LevelData());
-    const std::string folder = data.LevelSet && !data.LevelSet->empty() ? *data.LevelSet : std::string(DefaultFolder);
+    const std::string folder = FolderOf(info, data);
 
     m_FirstRecurring = info.LoopAllLevels ? 0 : std::max(info.LoopStartLevel, 1) - 1;
     m_ActiveLevels.clear();

@@ -8,14 +8,14 @@
 
 namespace Orvanel {
 
-class Level;
-
 /// Which level templates the game has and how they recur.
 struct LevelInfo {
     int LevelCount = 1;
     /// Levels beyond the list draw from all templates, or else from those from LoopStartLevel on.
     bool LoopAllLevels = true;
     int LoopStartLevel = 1;
+    /// Lists an editor's drafts in place of the templates. The game has none of them, so it loads nothing.
+    bool UseOtherLevels = false;
 };
 
 /// The paths of the level templates in play order, and the choice among them for a level number.
