@@ -17,9 +17,6 @@ struct AnimationState {
             Apply = Begin();
         }
         Apply(Eased(Easing, progress));
-        if (Updated) {
-            Updated();
-        }
     }
 
     void Finish() {
@@ -47,7 +44,6 @@ struct AnimationState {
     float Seconds = 0;
     std::function<Animation::Apply()> Begin;
     Animation::Apply Apply;
-    std::function<void()> Updated;
     std::function<void()> Completed;
     /// Negative during the delay.
     double Elapsed = 0;
@@ -91,10 +87,6 @@ Animation& Animation::SetLoop(Loop loop) {
 
 Animation& Animation::IgnoreTimeScale() {
     return With([](AnimationState& state) { state.IgnoresTimeScale = true; });
-}
-
-Animation& Animation::OnUpdate(std::function<void()> callback) {
-    return With([&callback](AnimationState& state) { state.Updated = std::move(callback); });
 }
 
 Animation& Animation::OnComplete(std::function<void()> callback) {

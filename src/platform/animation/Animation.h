@@ -33,7 +33,6 @@ public:
     /// Without end.
     Animation& SetLoop(Loop loop);
     Animation& IgnoreTimeScale();
-    Animation& OnUpdate(std::function<void()> callback);
     Animation& OnComplete(std::function<void()> callback);
 
     bool IsRunning() const;

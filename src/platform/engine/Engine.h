@@ -27,7 +27,6 @@ public:
     /// Holds the game still, as beneath a video: frames only take input and send UI pointer events. A pointer that is
     /// down is released first, in a frame that the game still sees.
     void SetFrozen(bool frozen);
-    bool IsFrozen() const { return m_IsFrozen; }
 
     /// With the frame's real time, before anything else in it, frozen or not.
     Event<float> FrameBegan;

@@ -12,7 +12,6 @@ namespace {
 
 struct SceneTable {
     std::map<std::string, std::function<void()>, std::less<>> Builders;
-    std::string Current;
     std::string Next;
 };
 
@@ -30,10 +29,6 @@ void LoadAsync(std::string_view name) {
     table.Next = name;
 }
 
-const std::string& CurrentName() {
-    return ProcessState<SceneTable>().Current;
-}
-
 bool IsLoading() {
     return !ProcessState<SceneTable>().Next.empty();
 }
@@ -43,9 +38,9 @@ void FinishLoading() {
         return;
     }
     SceneTable& table = ProcessState<SceneTable>();
-    table.Current = std::exchange(table.Next, {});
+    const std::string name = std::exchange(table.Next, {});
     World::Current().Unload();
-    World::Current().Build(table.Builders.at(table.Current));
+    World::Current().Build(table.Builders.at(name));
 }
 
 } // namespace Orvanel::Scenes

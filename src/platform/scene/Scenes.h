@@ -11,8 +11,6 @@ void Register(std::string name, std::function<void()> builder);
 
 /// Replaces the current scene when the next frame begins. An unknown name is a StartupError.
 void LoadAsync(std::string_view name);
-/// Empty before the first scene.
-const std::string& CurrentName();
 bool IsLoading();
 
 /// For the Engine: carries out a load that was asked for.

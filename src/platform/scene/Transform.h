@@ -51,7 +51,6 @@ public:
 
     /// The object's UI rectangle. Asking gives it one, and from then on its local x and y follow from the rectangle.
     RectTransform& Rect() { return m_Rect ? *m_Rect : m_Rect.emplace(); }
-    bool HasRect() const { return m_Rect.has_value(); }
     /// The rectangle in the object's own frame, whose origin is the pivot; a point for an object without one.
     Box2 LocalBounds() const;
     Vec2 Size() const { return LocalBounds().Size(); }
