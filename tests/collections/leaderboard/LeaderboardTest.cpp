@@ -88,15 +88,10 @@ TEST(LeaderboardTest, TheRankFollowsPurchasesButNotHoldingAndMovesThePlayersRow)
     game.Tap("leaderboard");
     EXPECT_EQ(game.Text("rank-" + rank + "-name"), "You");
     EXPECT_TRUE(game.CanTap("rank-" + rank));
-    EXPECT_FALSE(game.CanTap("rank-100"));
-    InputQueue::MovePointer({270, 480});
-    InputQueue::TurnWheel({0, -40});
-    game.Wait(2);
-    EXPECT_TRUE(game.CanTap("rank-100"));
     EXPECT_EQ(game.Text("rank-100-name"), Leaderboard().GetSetup(99).Name);
 }
 
-TEST(LeaderboardTest, AFullyUpgradedPlayerTakesFirstPlace) {
+TEST(LeaderboardTest, AFullyUpgradedPlayerTakesFirstPlaceAndCanScrollDownToTheLast) {
     TestGame game(PastTheTutorial({{"ActiveMapIndexKey", 1},
                                    {"LastOpenedMapIndexKey", 1},
                                    {"ArmCountKey", 5},
@@ -106,6 +101,13 @@ TEST(LeaderboardTest, AFullyUpgradedPlayerTakesFirstPlace) {
     game.Frames(3);
     EXPECT_EQ(game.Text("rank"), "#1");
     EXPECT_GT(LeaderboardManager::PlayerEarnings(), Leaderboard().GetSetup(0).Revenue);
+
+    game.Tap("leaderboard");
+    EXPECT_FALSE(game.CanTap("rank-100"));
+    InputQueue::MovePointer({270, 480});
+    InputQueue::TurnWheel({0, -400});
+    game.Wait(2);
+    EXPECT_TRUE(game.CanTap("rank-100"));
 }
 
 TEST(LeaderboardTest, EveryShippedPlayersMachineDrawsAndWouldEarnAboutTheirRevenue) {
