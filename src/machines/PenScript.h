@@ -38,6 +38,8 @@ public:
     std::vector<MaterialPtr> LevelMaterials;
     std::vector<Color> Colors;
     Handle<MeshRenderer> Renderer;
+    /// Under the tip; hidden while the pen is in the air.
+    Handle<SceneObject> Shadow;
 
     Orvanel::PaintSphere& PaintSphere() const { return *Brush; }
 

@@ -27,6 +27,9 @@ void ArmChain::AddArm() {
     Arms.at(m_ArmCount).Arm->Show();
     ++m_ArmCount;
     FitModels(m_ArmCount);
+    for (const PenScript* pen : Pens()) {
+        FitPen(*pen, m_ArmCount);
+    }
     ShowCanvasPair(m_ArmCount, true);
     // Pens may have been waiting on the new arm, and may fill it.
     UpdatePenArmIndex();
@@ -73,6 +76,7 @@ PenScript& ArmChain::MakePen(int level) const {
 
 void ArmChain::PlacePen(PenScript& pen, const std::vector<Color>& colors, bool isSpecialOffer) {
     PutOnArm(pen, colors[pen.PenLevel() % colors.size()], isSpecialOffer);
+    FitPen(pen, m_ArmCount);
     pen.PaintSphere().Object().SetActive(m_IsPainting);
     pen.Object().Show();
 }

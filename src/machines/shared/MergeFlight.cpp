@@ -20,6 +20,9 @@ void MergeFlight::Begin(const MergeGroup& group, Vec3 meetingPoint, std::functio
     m_Met = std::move(met);
     m_Landed = std::move(landed);
 
+    for (const PenScript* pen : m_Group) {
+        pen->Shadow->Hide();
+    }
     const auto& [survivor, second, third] = m_Group;
     m_Home = survivor->Object().LocalPosition();
     m_Leg = Animate::LocalPosition(survivor->Object(), meetingPoint, SecondsEachWay).OnComplete([this] { Meet(); });
@@ -39,7 +42,14 @@ void MergeFlight::Meet() {
         m_Met();
     second->Remove();
     third->Remove();
-    m_Leg = Animate::LocalPosition(survivor->Object(), m_Home, SecondsEachWay).OnComplete(std::exchange(m_Landed, {}));
+    m_Leg = Animate::LocalPosition(survivor->Object(), m_Home, SecondsEachWay).OnComplete([this] { Land(); });
+}
+
+void MergeFlight::Land() {
+    m_Group.front()->Shadow->Show();
+    if (const std::function<void()> landed = std::exchange(m_Landed, {})) {
+        landed();
+    }
 }
 
 } // namespace Orvanel

@@ -21,6 +21,7 @@ public:
 
 private:
     void Meet();
+    void Land();
 
     MergeGroup m_Group;
     Animation m_Leg;

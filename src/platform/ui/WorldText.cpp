@@ -9,6 +9,8 @@ namespace {
 /// In canvas units. Close to the camera a text grows no further, and none ever has to shrink to fit.
 constexpr float LargestFontSize = 400;
 constexpr float AmpleRoom = 4000;
+/// In ems, with its share of the outline.
+constexpr float AmpleGlyphWidth = 0.68f;
 
 } // namespace
 
@@ -29,10 +31,13 @@ void WorldText::DrawInWorld(UiPainter& painter) const {
         return;
     }
     UiPlace place = UiPlace::OfScreen();
-    place.Origin = Vec2(view.ToScreen(position));
     place.Bounds = {Vec2(-AmpleRoom), Vec2(AmpleRoom)};
     const float size = Style.Size * Object().Scale().y * view.PixelsPerUnit(position) / place.CanvasScale;
-    PaintText(painter, place, *this, Style.Sized(std::min(size, LargestFontSize)).Aligned(TextAlign::Center));
+    const float fontSize = std::min(size, LargestFontSize);
+    const float halfWidth = AmpleGlyphWidth * fontSize * place.CanvasScale * static_cast<float>(Value().size()) / 2;
+    place.Origin = Vec2(view.ToScreen(position));
+    place.Origin.x = std::min(std::max(place.Origin.x, halfWidth), place.Clip.Max.x - halfWidth);
+    PaintText(painter, place, *this, Style.Sized(fontSize).Aligned(TextAlign::Center));
 }
 
 } // namespace Orvanel

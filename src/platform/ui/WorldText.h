@@ -9,7 +9,7 @@ class Camera;
 
 /// A text in the 3D scene, centred on its object and scaled with it; its font size is in world units. However the
 /// object is turned, the text faces the camera and stands upright. It is drawn over the scene and under every canvas,
-/// and never appears in a photo.
+/// never crosses the screen's sides and never appears in a photo.
 class WorldText final : public Shown<WorldText, Text> {
 public:
     // Set by the scene.

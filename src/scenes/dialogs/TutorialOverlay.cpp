@@ -45,8 +45,12 @@ SceneObject& BuildPointingHint(TutorialManager& tutorial, std::string name, Scen
     const float top = control.Size().y / 2;
     const float room = (Canvas::Width - BubbleSize.x) / 2 - Theme::Margin;
     const float x = control.Position().x;
-    const Vec2 bubblePlace(std::clamp(x, -room, room) - x, top + FingerSize + BubbleSize.y * 0.7f);
-    SceneObject& bubble = Kit::Pill(pin, "bubble", Place::Center(bubblePlace, BubbleSize)).Object();
+    // Above the finger, and above every button.
+    const float aboveButtons = Theme::ButtonAreaHeight - control.Position().y - Canvas::Size().y / 2;
+    const float bottom = std::max(top + FingerSize, aboveButtons) + Theme::Gap;
+    const Vec2 bubblePlace(std::clamp(x, -room, room) - x, bottom + BubbleSize.y / 2);
+    SceneObject& bubble = Kit::Pill(pin, "bubble", Place::Center(bubblePlace, BubbleSize), Theme::Ink).Object();
+    Kit::Picture(bubble, "rim", Place::Fill(), Surfaces::Frame(BubbleSize.y / 2, 6));
     Kit::Label(bubble, "tutorial-text", Place::Fill({30, 0, 30, 0}), std::move(text),
                Theme::Light.Sized(Theme::LargeFont));
 

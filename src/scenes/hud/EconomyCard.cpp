@@ -8,6 +8,9 @@ namespace Orvanel {
 
 namespace {
 
+/// Dark enough for a dimmed price to stay readable.
+constexpr Color PlateColor = Color::Hex(0x1d1a40);
+
 struct CardLook {
     std::string Name;
     std::string Title;
@@ -70,7 +73,7 @@ EconomyCard BuildCard(SceneObject& parent, Maps map, ButtonType type) {
     SceneObject& face = Kit::Group(card, "face", Place::Fill({.Bottom = Surfaces::ButtonLip, .Top = 4}));
     Kit::Icon(face, shape.Icon, look.Icon);
     Kit::Label(face, look.Name + "-title", shape.Title, look.Title, Theme::Outlined.Sized(shape.TitleFont));
-    SceneObject& plate = Kit::Pill(face, "plate", shape.Plate, Theme::Ink.WithAlpha(0.88f)).Object();
+    SceneObject& plate = Kit::Pill(face, "plate", shape.Plate, PlateColor).Object();
     Text& price = Kit::PriceTag(plate, look.Name + "-price", Place::Fill({8, 0, 10, 0}), "0",
                                 Theme::Light.Sized(shape.PriceFont));
 

@@ -2,11 +2,14 @@
 
 #include "core/utilities/Layer.h"
 #include "machines/IncomePoint.h"
+#include "machines/PenScript.h"
 #include "machines/arms/KinematicsManager.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/PaintCanvas.h"
+#include "platform/graphics/PaintSphere.h"
 #include "platform/graphics/VirtualCamera.h"
+#include "scenes/maps/ArmDial.h"
 #include "scenes/maps/ArmModel.h"
 #include "scenes/maps/MapParts.h"
 #include "scenes/maps/Palette.h"
@@ -20,11 +23,15 @@ namespace {
 constexpr float GroundSize = 1600;
 constexpr float NearPlane = 10;
 constexpr float FarPlane = 2000;
-/// The income points stand just beyond the chain's reach and grow with it, so they keep their size on the screen.
-constexpr float IncomeRingPerArm = 10.9f;
-constexpr float IncomeScalePerArm = 1.9f;
-/// A longer chain is seen from farther away; it grows stouter so that it still reads as a machine.
-constexpr float GirthPerArm = 0.3f;
+/// The income points grow with the chain, so they keep their size on the screen.
+constexpr float IncomeScalePerArm = 2.3f;
+/// The scale at which a pen's model touches its neighbours.
+constexpr float WidestPen = 5;
+
+/// Just beyond the chain's reach.
+float DialRadius(int armCount) {
+    return 1.07f * ArmLength * static_cast<float>(armCount) + 0.45f;
+}
 
 DataNode LoadTuning() {
     return DataNode::Load("data/arms.json");
@@ -51,6 +58,24 @@ RotateMode ReadMode(const DataNode& drawType) {
     return mode == "Rotate360" ? RotateMode::Rotate360 : RotateMode::Kinematics;
 }
 
+/// A longer chain is seen from farther away; its arms, pens and lines grow stouter so that they still read well.
+struct ChainLook {
+    float Girth = 1;
+    float PenHeight = 1;
+    float BrushRadius = 0;
+    Color DialColor;
+};
+
+/// By arm count.
+std::vector<ChainLook> ReadLooks(const std::vector<DataNode>& arms) {
+    std::vector<ChainLook> looks;
+    for (const DataNode& arm : arms) {
+        looks.push_back({arm["girth"].As<float>(), arm["penHeight"].As<float>(), arm["brushRadius"].As<float>(),
+                         arm["color"].As<Color>()});
+    }
+    return looks;
+}
+
 void BuildArms(ArmChain& chain, const std::vector<DataNode>& arms, SceneObject& parent) {
     // At this height the pens' tips are on the ground.
     const float pivotHeight = -ArmSetup::SlotPosition(0).y;
@@ -71,10 +96,20 @@ void BuildArms(ArmChain& chain, const std::vector<DataNode>& arms, SceneObject& 
         chain.Arms.push_back(std::move(arm));
         chain.KinematicCamOffset.push_back(tuning["swingCameraOffset"].As<Vec3>());
     }
-    chain.FitModels = [models](int armCount) {
+
+    const std::vector<ChainLook> looks = ReadLooks(arms);
+    chain.FitModels = [models, looks, dial = ArmDial(parent)](int armCount) {
+        const ChainLook& look = looks.at(armCount - 1);
+        dial.Fit(DialRadius(armCount), look.DialColor);
         for (const ArmModel& model : models) {
-            model.SetGirth(1 + GirthPerArm * static_cast<float>(armCount - 1));
+            model.SetGirth(look.Girth);
         }
+    };
+    chain.FitPen = [looks](const PenScript& pen, int armCount) {
+        const ChainLook& look = looks.at(armCount - 1);
+        const float width = std::min(look.PenHeight, WidestPen);
+        pen.Object().SetLocalScale({width, look.PenHeight, width});
+        pen.PaintSphere().Radius = look.BrushRadius;
     };
 }
 
@@ -99,7 +134,7 @@ void AddIncomeHolder(SceneObject& parent, const Template& marker, int armCount, 
         SceneObject& point = holder.AddChild(marker.Name);
         marker.Build(point);
         point.Get<IncomePoint>()->Index = index;
-        point.SetLocalPosition(PointOnCircle(angle, IncomeRingPerArm * static_cast<float>(armCount)));
+        point.SetLocalPosition(PointOnCircle(angle, DialRadius(armCount)));
         point.SetLocalScale(IncomeScalePerArm * static_cast<float>(armCount));
         point.Hide();
     }
@@ -147,7 +182,7 @@ Sprite DrawTypeIcon(const std::vector<DataNode>& arms, RotateMode mode) {
 ArmChain BuildArmChain(SceneObject& parent) {
     const DataNode tuning = LoadTuning();
     ArmChain chain;
-    chain.PenObject = MapParts::Pen(tuning["penHeight"].As<float>(), tuning["brushRadius"].As<float>());
+    chain.PenObject = MapParts::Pen(1, ReadLooks(ArmsOf(tuning)).front().BrushRadius);
     chain.Rotate360CameraOffset = tuning["camera"]["turnOffsetPerArm"].As<Vec3>();
     BuildArms(chain, ArmsOf(tuning), parent);
 

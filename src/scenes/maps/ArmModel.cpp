@@ -13,7 +13,7 @@ constexpr float Gloss = 0.6f;
 
 constexpr float BarWidth = 1;
 constexpr float BarThickness = 0.4f;
-constexpr float LowestBarHeight = 0.9f;
+constexpr float LowestBarHeight = 0.7f;
 /// Each arm lies this much above the one before it, in a cycle of three.
 constexpr float BarRise = 0.45f;
 
@@ -62,9 +62,9 @@ ArmModel::ArmModel(SceneObject& pivot, float pivotHeight, int index, Color color
 }
 
 void ArmModel::SetGirth(float girth) const {
-    m_Bar->SetLocalScale({1, 1, girth});
-    m_PivotHub->SetLocalScale({girth, 1, girth});
-    m_TipHub->SetLocalScale({girth, 1, girth});
+    m_Bar->SetLocalScale({1, girth, girth});
+    m_PivotHub->SetLocalScale(girth);
+    m_TipHub->SetLocalScale(girth);
 }
 
 } // namespace Orvanel

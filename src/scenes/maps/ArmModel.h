@@ -18,7 +18,7 @@ public:
     ArmModel(SceneObject& pivot, float pivotHeight, int index, Color color);
 
     SceneObject& Bar() const { return *m_Bar; }
-    /// Widens bar and hubs; the arm keeps its length and its height.
+    /// Makes bar and hubs stouter; the arm keeps its length.
     void SetGirth(float girth) const;
 
 private:

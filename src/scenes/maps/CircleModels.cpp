@@ -23,7 +23,7 @@ constexpr int RoundSides = 48;
 constexpr int RingSides = 96;
 
 constexpr Color WheelColor = Colors::White;
-constexpr Color PaneColor = Color::Hex(0x4fc3ff, 0.15f);
+constexpr float PaneOpacity = 0.12f;
 
 SceneObject& AddModel(SceneObject& parent, const CircleGearing& gearing) {
     SceneObject& model = parent.AddChild("model");
@@ -86,7 +86,7 @@ void AddWheelModel(SceneObject& wheel, const CircleGearing& gearing) {
     AddPart(model, "shadow", MeshBuilder().Sides(RoundSides).SoftRing(pane - Wire, tip, 0.04f), Material::Shadow());
 
     const MaterialPtr tint = Material::Shadow();
-    tint->Color = PaneColor;
+    tint->Color = gearing.RingColor.WithAlpha(PaneOpacity);
     AddPart(model, "pane", MeshBuilder().Sides(RoundSides).Disc(root, Colors::White), tint);
 }
 

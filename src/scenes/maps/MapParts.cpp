@@ -15,6 +15,9 @@
 namespace Orvanel::MapParts {
 namespace {
 
+/// The top bar's middle is shallower than its corners, and a round drawing fits between those.
+constexpr float TopInset = Theme::TopBarHeight - 60;
+
 constexpr Color Wood = Color::Hex(0xf3c993);
 constexpr Color Gold = Color::Hex(0xffc42e);
 constexpr Color DeepGold = Color::Hex(0xf59b14);
@@ -79,7 +82,8 @@ void BuildPen(SceneObject& object, const PenLook& look, float height, float brus
 
     SceneObject& model = object.AddChild("model");
     model.SetLocalScale(height);
-    model.Add<MeshRenderer>(look.Shadow, look.ShadowMaterial);
+    pen.Shadow = model.AddChild("shadow");
+    pen.Shadow->Add<MeshRenderer>(look.Shadow, look.ShadowMaterial);
     pen.PenParent = model.AddChild("wobble");
     pen.Renderer = pen.PenParent->AddChild("body").Add<MeshRenderer>(look.Body, look.LevelMaterials.front());
     pen.PenParent->AddChild("trim").Add<MeshRenderer>(look.Trim, look.TrimMaterial);
@@ -125,8 +129,8 @@ void BuildMarker(SceneObject& object, const MarkerLook& look) {
     SceneObject& label = object.AddChild("label");
     label.Hide();
     SceneObject& amount = label.AddChild("amount");
-    amount.SetLocalPosition({0, 0.5f, 0});
-    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.45f).Colored(Theme::CoinGold));
+    amount.SetLocalPosition({0, 0.7f, 0});
+    point.EarnText = amount.Add<WorldText>("", Theme::Outlined.Sized(0.66f).Colored(Theme::CoinGold));
 }
 
 } // namespace
@@ -147,7 +151,7 @@ MaterialPtr AddGround(SceneObject& parent, float size, Color color) {
 }
 
 Lens PlayLens(float fieldOfView) {
-    return {.FieldOfView = fieldOfView, .TopInset = Theme::TopBarHeight, .BottomInset = Theme::ButtonAreaHeight};
+    return {.FieldOfView = fieldOfView, .TopInset = TopInset, .BottomInset = Theme::ButtonAreaHeight};
 }
 
 } // namespace Orvanel::MapParts

@@ -11,7 +11,7 @@ namespace Orvanel::MapParts {
 /// paints a line of twice `brushRadius`.
 Template Pen(float height, float brushRadius);
 
-/// An income point. At scale 1 its coin is 0.6 wide and its amounts are about 0.45 tall; scale the object to suit.
+/// An income point. At scale 1 its coin is 0.6 wide and its amounts are about as tall; scale the object to suit.
 Template IncomeMarker();
 
 /// Adds a square table top at height 0, on the layer that photos see. Returns its material, whose colour is the map's

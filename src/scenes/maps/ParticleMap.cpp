@@ -2,6 +2,7 @@
 
 #include "core/utilities/Layer.h"
 #include "machines/IncomePoint.h"
+#include "machines/particles/ParticleCloseUp.h"
 #include "machines/particles/ParticleEmitterToy.h"
 #include "machines/particles/Rotation2DManager.h"
 #include "platform/base/DataNode.h"
@@ -139,6 +140,13 @@ void AimParticleCamera(VirtualCamera& camera, SceneObject& root) {
     camera.Object().SetPosition(root.Position() + Middle + view["offset"].As<Vec3>());
     camera.LookAt = root;
     camera.TrackedObjectOffset = Middle + view["aim"].As<Vec3>();
+
+    auto& closeUp = root.Add<ParticleCloseUp>();
+    closeUp.Camera = camera;
+    closeUp.CloseFieldOfView = Positive(view["closeFieldOfView"]);
+    closeUp.WideFieldOfView = camera.Lens.FieldOfView;
+    closeUp.WideScale = view["wideFromScale"].As<float>();
+    view["wideFromScale"].Require(closeUp.WideScale > 1, "must be above 1");
 }
 
 MenuCatalog ParticleMenuCatalog() {

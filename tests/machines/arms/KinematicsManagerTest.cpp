@@ -156,7 +156,7 @@ TEST_F(KinematicsManagerTest, ANewArmKeepsTheOldDrawingUntilTheSale) {
     Game().Wait(1.1);
     EXPECT_EQ(CanvasesThat(AreShown), (Ints{1, 2}));
     EXPECT_EQ(CanvasesThat(ArePainted), (Ints{1, 2}));
-    EXPECT_EQ(CameraManager::Instance()->VirtualCameras[1]->FollowOffset, Vec3(0, 150, -105));
+    EXPECT_EQ(CameraManager::Instance()->VirtualCameras[1]->FollowOffset, 3.0f * Arms().Chain.Rotate360CameraOffset);
 
     EXPECT_FALSE(Arms().IsIncomeMaxed());
     Buy(ButtonType::AddIncome);
