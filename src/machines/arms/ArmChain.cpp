@@ -28,7 +28,7 @@ void ArmChain::AddArm() {
     ++m_ArmCount;
     FitModels(m_ArmCount);
     for (const PenScript* pen : Pens()) {
-        FitPen(*pen, m_ArmCount);
+        FitPen(pen->Object(), m_ArmCount);
     }
     ShowCanvasPair(m_ArmCount, true);
     // Pens may have been waiting on the new arm, and may fill it.
@@ -76,7 +76,7 @@ PenScript& ArmChain::MakePen(int level) const {
 
 void ArmChain::PlacePen(PenScript& pen, const std::vector<Color>& colors, bool isSpecialOffer) {
     PutOnArm(pen, colors[pen.PenLevel() % colors.size()], isSpecialOffer);
-    FitPen(pen, m_ArmCount);
+    FitPen(pen.Object(), m_ArmCount);
     pen.PaintSphere().Object().SetActive(m_IsPainting);
     pen.Object().Show();
 }

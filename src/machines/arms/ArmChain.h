@@ -34,8 +34,8 @@ public:
     std::vector<Vec3> KinematicCamOffset;
     /// Suits the arms' models to a new arm count, and so to the camera's new distance.
     std::function<void(int)> FitModels;
-    /// The same for a pen and its line.
-    std::function<void(const PenScript&, int)> FitPen;
+    /// The same for a pen's object.
+    std::function<void(SceneObject&, int)> FitPen;
 
     /// The arms that are shown.
     int ArmCount() const { return m_ArmCount; }

@@ -15,6 +15,8 @@ public:
     float Size = 1.0f;     ///< The length of a side.
     int Resolution = 1024; ///< Texels along a side. The default suits a canvas about as wide as the screen.
     Color ClearColor = Colors::Transparent; ///< What the next Clear leaves behind.
+    /// Multiplies the width of the brushes' lines, to suit the distance that the sheet is seen from.
+    float StrokeWeight = 1.0f;
 
     /// Wipes the drawing, with the strokes that are still queued, and frees its memory.
     void Clear();

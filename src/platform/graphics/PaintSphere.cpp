@@ -35,7 +35,7 @@ void PaintSphere::OnLatePhysicsStep() {
         return;
 
     const auto [points, continues] = m_Stroke.Add(Vec2(canvas->ToTexels(position)));
-    const float radius = Radius * canvas->TexelsPerUnit();
+    const float radius = Radius * canvas->StrokeWeight * canvas->TexelsPerUnit();
     for (std::size_t i = 1; i < points.size(); ++i)
         canvas->Paint({points[i - 1], points[i], radius, Color, continues || i > 1});
 }

@@ -2,12 +2,10 @@
 
 #include "core/utilities/Layer.h"
 #include "machines/IncomePoint.h"
-#include "machines/PenScript.h"
 #include "machines/arms/KinematicsManager.h"
 #include "platform/base/DataNode.h"
 #include "platform/base/Numbers.h"
 #include "platform/graphics/PaintCanvas.h"
-#include "platform/graphics/PaintSphere.h"
 #include "platform/graphics/VirtualCamera.h"
 #include "scenes/maps/ArmDial.h"
 #include "scenes/maps/ArmModel.h"
@@ -58,11 +56,10 @@ RotateMode ReadMode(const DataNode& drawType) {
     return mode == "Rotate360" ? RotateMode::Rotate360 : RotateMode::Kinematics;
 }
 
-/// A longer chain is seen from farther away; its arms, pens and lines grow stouter so that they still read well.
+/// A longer chain is seen from farther away; its arms and pens grow stouter so that they still read well.
 struct ChainLook {
     float Girth = 1;
     float PenHeight = 1;
-    float BrushRadius = 0;
     Color DialColor;
 };
 
@@ -70,8 +67,7 @@ struct ChainLook {
 std::vector<ChainLook> ReadLooks(const std::vector<DataNode>& arms) {
     std::vector<ChainLook> looks;
     for (const DataNode& arm : arms) {
-        looks.push_back({arm["girth"].As<float>(), arm["penHeight"].As<float>(), arm["brushRadius"].As<float>(),
-                         arm["color"].As<Color>()});
+        looks.push_back({arm["girth"].As<float>(), arm["penHeight"].As<float>(), arm["color"].As<Color>()});
     }
     return looks;
 }
@@ -105,20 +101,20 @@ void BuildArms(ArmChain& chain, const std::vector<DataNode>& arms, SceneObject& 
             model.SetGirth(look.Girth);
         }
     };
-    chain.FitPen = [looks](const PenScript& pen, int armCount) {
-        const ChainLook& look = looks.at(armCount - 1);
-        const float width = std::min(look.PenHeight, WidestPen);
-        pen.Object().SetLocalScale({width, look.PenHeight, width});
-        pen.PaintSphere().Radius = look.BrushRadius;
+    chain.FitPen = [looks](SceneObject& pen, int armCount) {
+        const float height = looks.at(armCount - 1).PenHeight;
+        const float width = std::min(height, WidestPen);
+        pen.SetLocalScale({width, height, width});
     };
 }
 
-SceneObject& AddCanvasSet(ArmChain& chain, SceneObject& parent, std::string name) {
+SceneObject& AddCanvasSet(ArmChain& chain, const std::vector<DataNode>& arms, SceneObject& parent, std::string name) {
     SceneObject& set = parent.AddChild(std::move(name));
     set.SetRenderLayer(IndexOf(Layer::Ground));
     for (int armCount = 1; armCount <= Count(chain.Arms); ++armCount) {
         auto& canvas = set.AddChild("canvas").Add<PaintCanvas>();
         canvas.Size = 2 * ArmLength * static_cast<float>(armCount);
+        canvas.StrokeWeight = arms[armCount - 1]["strokeWeight"].As<float>();
         canvas.Object().Hide();
         chain.GroundPaintableTextures.emplace_back(canvas);
     }
@@ -182,12 +178,13 @@ Sprite DrawTypeIcon(const std::vector<DataNode>& arms, RotateMode mode) {
 ArmChain BuildArmChain(SceneObject& parent) {
     const DataNode tuning = LoadTuning();
     ArmChain chain;
-    chain.PenObject = MapParts::Pen(1, ReadLooks(ArmsOf(tuning)).front().BrushRadius);
+    chain.PenObject = MapParts::Pen(1, tuning["brushRadius"].As<float>());
     chain.Rotate360CameraOffset = tuning["camera"]["turnOffsetPerArm"].As<Vec3>();
-    BuildArms(chain, ArmsOf(tuning), parent);
+    const std::vector<DataNode> arms = ArmsOf(tuning);
+    BuildArms(chain, arms, parent);
 
-    chain.Rotate360Set = AddCanvasSet(chain, parent, "turning-canvases");
-    chain.KinematicSet = AddCanvasSet(chain, parent, "swinging-canvases");
+    chain.Rotate360Set = AddCanvasSet(chain, arms, parent, "turning-canvases");
+    chain.KinematicSet = AddCanvasSet(chain, arms, parent, "swinging-canvases");
     chain.ChangeGroundPaintableSet();
 
     chain.IncomeParent = parent.AddChild("income-points");

@@ -60,6 +60,7 @@ CircleStep BuildStep(const DataNode& tuning, SceneObject& parent, SceneObject& c
 
     step.PaintableTexture->Size = 2 * (orbit + CircleRig::PenReach * gearing.WheelRadius + CanvasMargin);
     step.PaintableTexture->Resolution = CanvasResolution;
+    step.PaintableTexture->StrokeWeight = tuning["strokeWeight"].As<float>();
     step.PaintableTexture->Object().SetRenderLayer(IndexOf(Layer::Ground));
     step.PaintableTexture->Object().Hide();
     return step;
