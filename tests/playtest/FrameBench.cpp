@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include <unistd.h>
@@ -25,14 +26,14 @@ double Percentile(const std::vector<double>& sorted, std::size_t percent) {
     return sorted[(sorted.size() * percent + 99) / 100 - 1];
 }
 
+} // namespace
+
 double ResidentMb() {
     double mappedPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / BytesPerMb;
 }
-
-} // namespace
 
 FrameFigures MeasureFrames(Game& game, int count) {
     // Painting left over from the frames before is no part of the first one.
@@ -41,6 +42,7 @@ FrameFigures MeasureFrames(Game& game, int count) {
 
     std::vector<double> frames;
     double logicSum = 0;
+    const std::clock_t cpuAtStart = std::clock();
     for (int frame = 0; frame < count; ++frame) {
         const double update = MillisecondsOf([&] { game.Update(Player::FrameSeconds); });
         const double draw = MillisecondsOf([&] {
@@ -51,8 +53,9 @@ FrameFigures MeasureFrames(Game& game, int count) {
         frames.push_back(update + draw + commit);
         logicSum += update + commit;
     }
+    const double cpuMs = static_cast<double>(std::clock() - cpuAtStart) * 1000 / CLOCKS_PER_SEC;
     std::ranges::sort(frames);
-    return {Percentile(frames, 50), Percentile(frames, 99), frames.back(), logicSum / count, ResidentMb()};
+    return {Percentile(frames, 50), Percentile(frames, 99), frames.back(), logicSum / count, cpuMs / count, ResidentMb()};
 }
 
 } // namespace Orvanel
