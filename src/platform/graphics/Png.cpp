@@ -21,7 +21,8 @@ bool Write(png_structp png, png_infop info, const BasicBitmap<Channel>& bitmap, 
         return false;
     png_set_write_fn(png, &bytes, AppendBytes, [](png_structp) {});
     png_set_compression_level(png, FastestCompression);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // Thin lines on a plain ground come out smaller without a filter, and are written and read faster.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()), static_cast<png_uint_32>(bitmap.Height()),
                  std::numeric_limits<Channel>::digits, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
