@@ -13,5 +13,5 @@ void main() {
     uv = uvIn;
     edge = edgeIn;
     color = vec4(colorIn.rgb * colorIn.a, colorIn.a);
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, -1.0, 1.0); // As near as can be.
 }

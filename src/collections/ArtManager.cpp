@@ -53,13 +53,13 @@ std::optional<PhotoId> PhotoNamed(const std::string& file) {
 }
 
 std::set<PhotoId> FindReadablePhotos() {
-    std::set<PhotoId> photos;
+    std::vector<PhotoId> photos;
     for (const std::string& file : Services::Get().Files->List(Folder)) {
-        const std::optional<PhotoId> photo = PhotoNamed(file);
-        if (photo && PhotoPictures::Load(*photo))
-            photos.insert(*photo);
+        if (const std::optional<PhotoId> photo = PhotoNamed(file)) {
+            photos.push_back(*photo);
+        }
     }
-    return photos;
+    return PhotoPictures::LoadAll(photos);
 }
 
 } // namespace

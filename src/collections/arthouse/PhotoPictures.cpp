@@ -4,10 +4,14 @@
 #include "platform/graphics/Png.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
+#include <future>
 #include <map>
 
 namespace Orvanel::PhotoPictures {
 namespace {
+
+constexpr std::size_t DecodedAtOnce = 6;
 
 struct KeptPicture {
     std::optional<FileStamp> Stamp;
@@ -18,8 +22,8 @@ std::map<PhotoId, KeptPicture>& Kept() {
     return ProcessState<std::map<PhotoId, KeptPicture>>();
 }
 
-std::shared_ptr<const Bitmap> Decode(std::string_view file) {
-    const auto bytes = Services::Get().Files->Read(file);
+/// Touches nothing else, so any thread may run it.
+std::shared_ptr<const Bitmap> Decode(const std::optional<std::vector<std::uint8_t>>& bytes) {
     std::optional<Bitmap> picture = bytes ? Png::Decode(std::string(bytes->begin(), bytes->end())) : std::nullopt;
     return picture ? std::make_shared<const Bitmap>(std::move(*picture)) : nullptr;
 }
@@ -31,9 +35,30 @@ std::shared_ptr<const Bitmap> Load(PhotoId photo) {
     const std::optional<FileStamp> stamp = Services::Get().Files->Stamp(file);
     KeptPicture& kept = Kept()[photo];
     if (!kept.Picture || kept.Stamp != stamp) {
-        kept = {stamp, Decode(file)};
+        kept = {stamp, Decode(Services::Get().Files->Read(file))};
     }
     return kept.Picture;
+}
+
+std::set<PhotoId> LoadAll(std::span<const PhotoId> photos) {
+    const DataFolder& files = *Services::Get().Files;
+    std::set<PhotoId> readable;
+    while (!photos.empty()) {
+        const std::span batch = photos.first(std::min(photos.size(), DecodedAtOnce));
+        photos = photos.subspan(batch.size());
+        std::map<PhotoId, std::future<std::shared_ptr<const Bitmap>>> pictures;
+        for (const PhotoId photo : batch) {
+            const std::string file = ArtManager::FileName(photo);
+            Kept()[photo] = {files.Stamp(file), nullptr};
+            pictures[photo] = std::async(Decode, files.Read(file));
+        }
+        for (auto& [photo, picture] : pictures) {
+            if ((Kept()[photo].Picture = picture.get())) {
+                readable.insert(photo);
+            }
+        }
+    }
+    return readable;
 }
 
 bool Save(PhotoId photo, const Bitmap16& picture) {

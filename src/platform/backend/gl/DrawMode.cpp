@@ -16,11 +16,13 @@ void Switch(GLenum capability, bool on) {
 } // namespace
 
 void SetDrawMode(DrawMode mode) {
-    Switch(GL_DEPTH_TEST, mode == DrawMode::Solid || mode == DrawMode::Overlay);
+    Switch(GL_DEPTH_TEST, mode != DrawMode::Behind && mode != DrawMode::OnTop);
     Switch(GL_BLEND, mode == DrawMode::Overlay || mode == DrawMode::OnTop);
     Switch(GL_CULL_FACE, mode == DrawMode::Solid);
     Switch(GL_POLYGON_OFFSET_FILL, mode == DrawMode::Overlay);
-    glDepthMask(mode == DrawMode::Solid);
+    glDepthMask(mode == DrawMode::Solid || mode == DrawMode::Mask);
+    const bool colors = mode != DrawMode::Mask;
+    glColorMask(colors, colors, colors, colors);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW); // The world is left-handed.
     glPolygonOffset(OverlaySlopeBias, OverlayDepthBias);

@@ -23,8 +23,7 @@ void GlTexture::Update(int x, int y, int width, int height, const void* pixels, 
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void GlTexture::Bind(int unit) const {
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+void GlTexture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, m_Texture.Name());
 }
 

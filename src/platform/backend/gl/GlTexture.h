@@ -17,7 +17,7 @@ public:
     /// Replaces a rectangle. `rowLength` is the number of pixels from one source row to the next; 0 when tightly
     /// packed.
     void Update(int x, int y, int width, int height, const void* pixels, int rowLength = 0);
-    void Bind(int unit = 0) const;
+    void Bind() const;
 
     GLuint Name() const { return m_Texture.Name(); }
     int Width() const { return m_Width; }

@@ -100,18 +100,24 @@ void Renderer::DrawFrame() {
     m_Passes->Ui.Prepare();
     const Camera* camera = Camera::Main();
     ClearViewport(m_Window.GameViewport(), m_Window.Bounds(), camera ? camera->ClearColor : BorderColor);
-    if (camera && !m_Passes->Ui.CoversScreen())
-        DrawWorld(camera->View());
-    else
+    if (camera && !m_Passes->Ui.CoversScreen()) {
+        const CameraView view = camera->View();
+        GatherWorld(view);
+        m_Passes->Ui.MaskOpaqueParts();
+        DrawWorld(view);
+    } else {
         FlushPainting();
+    }
     m_Passes->Ui.Draw();
     SetDrawMode(DrawMode::OnTop);
 }
 
-void Renderer::DrawWorld(const CameraView& view) {
+void Renderer::GatherWorld(const CameraView& view) {
     m_Passes->Canvases.Gather(view);
     m_Passes->Meshes.Gather(view);
+}
 
+void Renderer::DrawWorld(const CameraView& view) {
     m_Passes->Meshes.DrawBackdrops(view);
     m_Passes->Meshes.DrawSolids(view);
     // From here on everything is blended, so it goes from the ground upwards.
@@ -149,6 +155,7 @@ Bitmap Renderer::RenderToBitmap(const CameraView& view) {
     const Viewport area{0, 0, Truncate(view.Size.x), Truncate(view.Size.y)};
     const OffscreenTarget target(area);
     ClearViewport(area, area, view.ClearColor);
+    GatherWorld(view);
     DrawWorld(view);
     return ReadOpaque(area);
 }

@@ -31,6 +31,7 @@ public:
 private:
     struct Passes;
 
+    void GatherWorld(const CameraView& view);
     void DrawWorld(const CameraView& view);
 
     const Window& m_Window;

@@ -34,6 +34,19 @@ void UiPass::Prepare() {
     m_Buffer.Upload(m_Vertices);
 }
 
+void UiPass::MaskOpaqueParts() {
+    m_Array.Bind();
+    Apply({UiFill::Kind::Opaque});
+    SetDrawMode(DrawMode::Mask);
+    GLint first = 0;
+    for (const DrawList::Batch& batch : m_Painter.List().Batches()) {
+        if (batch.Fill.What == UiFill::Kind::Opaque) {
+            glDrawArrays(GL_TRIANGLES, first, Count(batch.Triangles));
+        }
+        first += Count(batch.Triangles);
+    }
+}
+
 void UiPass::Draw() {
     m_Array.Bind();
     GLint first = 0;

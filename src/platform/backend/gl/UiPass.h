@@ -18,6 +18,8 @@ public:
     void Prepare();
     /// The prepared UI is opaque everywhere, so the scene behind it need not be drawn.
     bool CoversScreen() const { return m_Painter.CoversScreen(); }
+    /// Marks what the prepared UI will hide, such as the machine behind a dialog, so that it is not shaded in vain.
+    void MaskOpaqueParts();
     /// Draws what was prepared.
     void Draw();
 
