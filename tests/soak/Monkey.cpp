@@ -210,7 +210,10 @@ private:
         m_EarlierFrames += m_Session->Frames();
         m_Session.emplace(m_Options, m_Dice.Roll(), m_Report);
         RequireSame(left, m_Session->Loaded(), mayBeLost, "the restart lost progress:");
-        RequireSame(m_Session->Loaded(), m_Session->Values(), ClockKeys(), "the start changed the saved game:");
+        Keys mayChange = ClockKeys();
+        // A start on a later map ends the tutorial.
+        mayChange.insert("TutorialFinishedKey");
+        RequireSame(m_Session->Loaded(), m_Session->Values(), mayChange, "the start changed the saved game:");
         m_Report.Add("restarts");
     }
 
