@@ -1,5 +1,6 @@
 #include "collections/ArtManager.h"
 
+#include "collections/ResaleMark.h"
 #include "collections/arthouse/ArtHouseManager.h"
 #include "collections/arthouse/GallerySlots.h"
 #include "collections/arthouse/PhotoPictures.h"
@@ -62,10 +63,25 @@ std::set<PhotoId> FindReadablePhotos() {
     return PhotoPictures::LoadAll(photos);
 }
 
+/// A photo's price leaves the saved game together with the payment for it.
+void SettleInterruptedResale(PhotoId photo, PhotoLedger& ledger) {
+    if (ledger.Price(photo) == 0) {
+        ledger.Remove(photo);
+        PhotoPictures::Delete(photo);
+    }
+    ResaleMark::Clear(photo);
+}
+
 } // namespace
 
 void ArtManager::OnCreate() {
-    m_Ledger.Load(FindReadablePhotos());
+    const std::set<PhotoId> photos = FindReadablePhotos();
+    m_Ledger.Load(photos);
+    for (const PhotoId photo : photos) {
+        if (ResaleMark::IsSet(photo)) {
+            SettleInterruptedResale(photo, m_Ledger);
+        }
+    }
 }
 
 void ArtManager::OnEnable() {
@@ -88,6 +104,7 @@ void ArtManager::TakePhoto(int value) {
         return;
     }
     const PhotoId photo = m_Ledger.NextId(map);
+    ResaleMark::Clear(photo);
     if (!PhotoPictures::Save(photo, RenderCamera->RenderToTarget())) {
         Log::Error("The photo {} could not be saved.", FileId(photo));
         return;

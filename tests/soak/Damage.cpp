@@ -1,5 +1,5 @@
-// Damaged saves, files and remote configurations. The game starts, every screen can be visited and played, and what was
-// not damaged keeps its value.
+// Each case damages both the save and the remote configuration. The game starts, every screen can be visited and
+// played, and what was not damaged keeps its value.
 
 #include "core/Registry.h"
 #include "platform/backend/sqlite/SaveFile.h"
@@ -25,7 +25,8 @@ constexpr const char* BackupName = "prefs.db.backup";
 constexpr const char* ConfigName = "remote.json";
 constexpr const char* PhotoName = "Saved/Trochel_0.png";
 /// Drawing takes longer than all the rest of a case.
-constexpr int CasesPerDrawnCase = 16;
+constexpr int CasesPerDrawnCase = 40;
+constexpr int CasesPerFileCase = 5;
 
 PreferenceValues SoundConfig() {
     return {{"levelConfig", R"({"LevelOrder": "1-40,60-45", "LevelSet": "Levels"})"},
@@ -86,46 +87,45 @@ struct Damage {
 /// A sound data folder, and the ways to damage it.
 class Vandal final {
 public:
-    Vandal(const TempFolder& folder, const PreferenceValues& save, Dice& dice) : m_Folder(folder), m_Save(save), m_Dice(dice) {
+    Vandal(const TempFolder& folder, const PreferenceValues& save, Dice& dice)
+        : m_Folder(folder), m_Save(save), m_Dice(dice) {
         Stage(folder, save);
         folder.Write(BackupName, folder.Read(SaveName));
-        folder.Write(ConfigName, ToJson(SoundConfig()));
     }
 
-    /// Successive seeds go through the kinds of damage, and through the keys.
-    Damage Strike(std::uint32_t seed) {
-        const std::size_t round = seed / 5;
-        switch (seed % 5) {
-        case 0: return SavedKey(2 * round);
-        case 1: return SavedKey(2 * round + 1);
-        case 2: return RemoteKey(2 * round);
-        case 3: return RemoteKey(2 * round + 1);
-        default: return Other(round);
+    /// Successive seeds go through the keys and the files.
+    Damage StrikeSave(std::uint32_t seed) {
+        if (seed % CasesPerFileCase == 0) {
+            return StrikeFiles(seed / CasesPerFileCase);
         }
+        PreferenceValues save = m_Save;
+        const auto& [key, value] = Spoil(save, seed - seed / CasesPerFileCase);
+        SaveFile::Create(m_Folder.PathOf(SaveName), save);
+        return {.Kind = "a saved key", .Detail = ' ' + key + " = " + Describe(value), .Harmed = {key}};
+    }
+
+    /// Returns what it did.
+    std::string StrikeConfig() {
+        PreferenceValues config = SoundConfig();
+        if (m_Dice.OneIn(config.size())) {
+            SpoilFile(ConfigName, ToJson(config));
+            return "its whole file";
+        }
+        const auto& [key, value] = Spoil(config, m_Dice.Roll());
+        m_Folder.Write(ConfigName, ToJson(config));
+        return key + " = " + Describe(value);
     }
 
 private:
-    Damage Spoil(PreferenceValues& values, std::size_t index, std::string kind) {
-        auto& [key, value] = *std::next(values.begin(), static_cast<int>(index % values.size()));
-        value = Junk::InPlaceOf(value, m_Dice);
-        return {std::move(kind), key + " = " + Describe(value), {key}};
+    const PreferenceValues::value_type& Spoil(PreferenceValues& values, std::size_t index) {
+        auto& entry = *std::next(values.begin(), static_cast<int>(index % values.size()));
+        entry.second = Junk::InPlaceOf(entry.second, m_Dice);
+        return entry;
     }
 
-    Damage SavedKey(std::size_t index) {
-        PreferenceValues save = m_Save;
-        Damage damage = Spoil(save, index, "a saved key");
-        SaveFile::Create(m_Folder.PathOf(SaveName), save);
-        return damage;
+    void SpoilFile(const char* name, const std::string& sound) {
+        m_Folder.Write(name, Junk::InPlaceOfFile(sound, m_Dice));
     }
-
-    Damage RemoteKey(std::size_t index) {
-        PreferenceValues config = SoundConfig();
-        Damage damage = Spoil(config, index, "a remote key");
-        m_Folder.Write(ConfigName, ToJson(config));
-        return damage;
-    }
-
-    void SpoilFile(const char* name, const std::string& sound) { m_Folder.Write(name, Junk::InPlaceOfFile(sound, m_Dice)); }
     void SpoilFile(const char* name) { SpoilFile(name, m_Folder.Read(name)); }
 
     Keys AllKeys() const {
@@ -136,13 +136,15 @@ private:
         return keys;
     }
 
-    Damage Other(std::size_t index) {
-        switch (index % 8) {
+    Damage StrikeFiles(std::size_t index) {
+        switch (index % 6) {
         case 0:
             return {.Kind = "Reset Data in the debug console", .Harmed = AllKeys(), .InPlay = [] {
                         Services::Get().DebugOptions->Find("Reset Data")->Run();
                     }};
-        case 1: SpoilFile(PhotoName); return {.Kind = "a photo", .Harmed = {"SoldArtPieceCountKey", "SoldArtPiecePriceKey"}};
+        case 1:
+            SpoilFile(PhotoName);
+            return {.Kind = "a photo", .Harmed = {"SoldArtPieceCountKey", "SoldArtPiecePriceKey"}};
         case 2:
             SpoilFile(SaveName);
             SpoilFile(BackupName);
@@ -152,7 +154,6 @@ private:
                 SpoilFile(name, m_Folder.Read(SaveName));
             }
             return {.Kind = "the files beside the database"};
-        case 4: SpoilFile(ConfigName); return {.Kind = "the remote configuration's file"};
         default: SpoilFile(SaveName); return {.Kind = "the database", .Unnoticed = 1};
         }
     }
@@ -184,7 +185,8 @@ public:
 
     /// Every way to spend and earn.
     void Play() {
-        for (const char* button : {"offer-income", "offer-speed", "offer-special-pen", "add-pen", "add-scale", "add-income", "merge"}) {
+        for (const char* button :
+             {"offer-income", "offer-speed", "offer-special-pen", "add-pen", "add-scale", "add-income", "merge"}) {
             Visit({button});
         }
         m_Session.Player().Hold(1.5);
@@ -242,10 +244,15 @@ void RunDamage(std::uint32_t seed, int cases, Report& report) {
         Dice dice(seed);
         const TempFolder folder;
         const PreferenceValues save = RichSave(dice.Among(AllMaps), Coins);
-        const Damage damage = Vandal(folder, save, dice).Strike(seed);
+        Vandal vandal(folder, save, dice);
+        const Damage damage = vandal.StrikeSave(seed);
+        const std::string title =
+            fmt::format("{}{}; in the configuration {}", damage.Kind, damage.Detail, vandal.StrikeConfig());
         report.Add("damaged: " + damage.Kind);
-        report.RunCase(seed, damage.Kind + ' ' + damage.Detail, [&] {
-            Session session({.DataDir = folder.Path(), .RemoteConfig = folder.PathOf(ConfigName), .Size = Session::SmallPhone}, seed, report);
+        report.RunCase(seed, title, [&] {
+            Session session(
+                {.DataDir = folder.Path(), .RemoteConfig = folder.PathOf(ConfigName), .Size = Session::SmallPhone},
+                seed, report);
             if (damage.InPlay) {
                 damage.InPlay();
             }

@@ -1,6 +1,6 @@
-// Real kills. A seed makes an errand: a row of purchases, sales, resales and unlocks. It is played through once here, to
-// learn the saved game after each action, and then by a child process that is killed on the way. What the child leaves
-// must start, and must be the game either before the action that it was killed in or after it.
+// Real kills. A seed makes an errand: a row of purchases, sales, resales and unlocks. It is played through once here,
+// to learn the saved game after each action, and then by a child process that is killed on the way. What the child
+// leaves must start, and must be the game either before the action that it was killed in or after it.
 
 #include "core/Registry.h"
 #include "platform/base/Log.h"
@@ -16,10 +16,9 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
+#include <ctime>
 
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,52 +111,39 @@ std::vector<Step> Rehearse(std::uint32_t seed) {
     const std::vector<Action> errand = ErrandOf(seed);
     PlayErrand(
         session, seed, [&] { began = Clock::now(); },
-        [&] { steps.push_back({errand.at(steps.size() - 1).Name, Clock::now() - began, steps.back().After, session.Values()}); });
+        [&] {
+            steps.push_back(
+                {errand.at(steps.size() - 1).Name, Clock::now() - began, steps.back().After, session.Values()});
+        });
     return steps;
 }
 
-/// This program again, playing an errand. It writes a byte as each step begins, and then waits for one in answer, so it
-/// cannot run ahead into the next step while its killer waits for a processor.
-class Victim final {
-public:
-    Victim(std::uint32_t seed, const std::string& dataDir) {
-        int ends[2];
-        Require(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "cannot make a socket");
-        m_Line = ends[0];
-        const std::string seedText = std::to_string(seed);
-        const char* arguments[] = {"soak", "victim", "--seed", seedText.c_str(), "--data-dir", dataDir.c_str(), nullptr};
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
-        const int error = posix_spawn(&m_Process, "/proc/self/exe", &files, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&files);
-        ::close(ends[1]);
-        Require(error == 0, "cannot start the child");
-    }
+/// Runs this program again as the victim, until it is dead.
+void RunToDeath(std::uint32_t seed, const std::string& dataDir, KillMoment moment) {
+    const std::string seedText = std::to_string(seed);
+    const std::string momentText = fmt::format("{}+{}", moment.Step, moment.Microseconds);
+    const char* arguments[] = {"soak",          "victim",   "--seed",           seedText.c_str(), "--data-dir",
+                               dataDir.c_str(), "--moment", momentText.c_str(), nullptr};
+    pid_t child = 0;
+    Require(::posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) == 0,
+            "cannot start the child");
+    int status = 0;
+    Require(::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+            "the child ended before its kill");
+}
 
-    ~Victim() {
-        ::kill(m_Process, SIGKILL);
-        ::waitpid(m_Process, nullptr, 0);
-        ::close(m_Line);
-    }
-
-    void RunInto(int step) const {
-        for (int begun = 0; begun <= step; ++begun) {
-            char byte = 0;
-            Require(::read(m_Line, &byte, 1) == 1 && ::write(m_Line, &byte, 1) == 1, "the child ended by itself");
-        }
-    }
-
-    /// The child's side.
-    static void AwaitStep() {
-        char byte = 0;
-        Require(::write(STDIN_FILENO, &byte, 1) == 1 && ::read(STDIN_FILENO, &byte, 1) == 1, "the killer has gone");
-    }
-
-private:
-    pid_t m_Process = 0;
-    int m_Line = -1;
-};
+/// The kernel's timer sends the signal. A killer process would come late whenever it had to wait for a processor.
+void OrderOwnKill(int microseconds) {
+    constexpr int Million = 1'000'000;
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    // A time of zero would disarm the timer.
+    const itimerspec delay{.it_value = {microseconds / Million, microseconds % Million * 1000 + 1}};
+    timer_t timer{};
+    Require(::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 && ::timer_settime(timer, 0, &delay, nullptr) == 0,
+            "cannot set the timer");
+}
 
 /// A sale writes its photo first, and a readable photo is never thrown away: one more, without a price, may be left.
 bool HasOnlyAnUnsoldPhotoMore(const Step& step, const PreferenceValues& found, Keys ignored) {
@@ -191,14 +177,10 @@ void KillOnce(std::uint32_t errand, const std::vector<Step>& steps, Dice& dice, 
     const int index = dice.Below(steps.size());
     const Step& step = steps.at(index);
     // The writes come early in an action, so early moments are the likelier.
-    const float share = std::pow(dice.Between(0, 1), index == 0 ? 0.5f : 2.0f);
+    const double share = std::pow(dice.Between(0, 1), index == 0 ? 0.5f : 3.0f);
     const TempFolder folder;
     StageErrand(folder, errand);
-    {
-        const Victim victim(errand, folder.Path());
-        victim.RunInto(index);
-        std::this_thread::sleep_for(step.Duration * share);
-    }
+    RunToDeath(errand, folder.Path(), {index, Truncate(share * (step.Duration / std::chrono::microseconds(1)))});
     report.Add("kills");
     Session session(OptionsFor(folder.Path()), errand, report);
     Require(folder.Read("prefs.db.damaged-1").empty(), "the kill damaged the saved game");
@@ -221,13 +203,25 @@ void RunKills(std::uint32_t seed, int kills, Report& report) {
     }
 }
 
-void RunVictim(std::uint32_t seed, const std::string& dataDir) {
+void RunVictim(std::uint32_t seed, const std::string& dataDir, KillMoment moment) {
     const Log::Capture quiet;
+    int step = 0;
+    const auto began = [&] {
+        if (step == moment.Step) {
+            OrderOwnKill(moment.Microseconds);
+        }
+    };
+    const auto ended = [&] {
+        while (step == moment.Step) {
+            ::pause();
+        }
+        ++step;
+    };
+    began();
     Report unused;
-    Victim::AwaitStep();
     Session session(OptionsFor(dataDir), seed, unused);
-    PlayErrand(session, seed, Victim::AwaitStep, [] {});
-    Victim::AwaitStep();
+    ended();
+    PlayErrand(session, seed, began, ended);
 }
 
 } // namespace Orvanel::Soak

@@ -22,7 +22,7 @@ namespace {
 
 using Kind = WindowEvent::Kind;
 
-constexpr int FramesPerCase = 8000;
+constexpr int FramesPerCase = 12'500;
 constexpr int MostTriesToAim = 12;
 /// For the hold to fade and a merge to land.
 constexpr double SecondsToSettle = 2;
@@ -47,7 +47,8 @@ Start ChooseStart(std::uint32_t seed, Dice& dice) {
     if (kind == MapCount) {
         return {"a new game", {}};
     }
-    return {fmt::format("the tutorial with {} coins", coins), {{"CoinCountKey", coins}, {"TutorialStageKey", dice.Below(3)}}};
+    return {fmt::format("the tutorial with {} coins", coins),
+            {{"CoinCountKey", coins}, {"TutorialStageKey", dice.Below(3)}}};
 }
 
 /// What the play screen shows of the player's progress, to tell whether the game as played is the game as saved.
@@ -74,8 +75,7 @@ public:
             (this->*ChooseAction())();
             m_Session->NoteScreens();
         }
-        CheckWayOut();
-        Restart();
+        RestartAtRest();
     }
 
 private:
@@ -83,11 +83,11 @@ private:
 
     Action ChooseAction() {
         constexpr std::pair<Action, int> ByChanceInThousand[] = {
-            {&Monkey::TapControl, 480}, {&Monkey::TapAnywhere, 60}, {&Monkey::Hold, 60},
-            {&Monkey::Drag, 50},        {&Monkey::TurnWheel, 20},   {&Monkey::Wait, 130},
-            {&Monkey::ChangeVideos, 40}, {&Monkey::Interrupt, 30},  {&Monkey::Stall, 15},
-            {&Monkey::Draw, 15},        {&Monkey::EndLevel, 4},     {&Monkey::CheckWayOut, 60},
-            {&Monkey::CheckHold, 30},   {&Monkey::Restart, 3},      {&Monkey::RestartAtRest, 3}};
+            {&Monkey::TapControl, 484},  {&Monkey::TapAnywhere, 60}, {&Monkey::Hold, 60},
+            {&Monkey::Drag, 50},         {&Monkey::TurnWheel, 20},   {&Monkey::Wait, 130},
+            {&Monkey::ChangeVideos, 40}, {&Monkey::Interrupt, 30},   {&Monkey::Stall, 15},
+            {&Monkey::Draw, 15},         {&Monkey::EndLevel, 4},     {&Monkey::CheckWayOut, 60},
+            {&Monkey::CheckHold, 30},    {&Monkey::Restart, 2}};
         int roll = m_Dice.Below(1000);
         for (const auto& [action, chance] : ByChanceInThousand) {
             if ((roll -= chance) < 0) {
@@ -100,7 +100,9 @@ private:
     Orvanel::Player& Player() { return m_Session->Player(); }
 
     /// Sometimes a little outside the screen, where a drag can end.
-    Vec2 AnyPoint() { return Screen::Current().Size() * Vec2{m_Dice.Between(-0.02f, 1.02f), m_Dice.Between(-0.02f, 1.02f)}; }
+    Vec2 AnyPoint() {
+        return Screen::Current().Size() * Vec2{m_Dice.Between(-0.02f, 1.02f), m_Dice.Between(-0.02f, 1.02f)};
+    }
 
     Vec2 AnyControl() {
         std::vector<UiItem> controls = UiQuery::ShownItems();

@@ -13,10 +13,17 @@ void RunMonkey(std::uint32_t seed, int frames, Report& report);
 
 /// Kills a game that is busy buying and selling, that many times.
 void RunKills(std::uint32_t seed, int kills, Report& report);
-/// The process that `RunKills` starts and kills.
-void RunVictim(std::uint32_t seed, const std::string& dataDir);
 
-/// Starts and plays that many damaged saves and remote configurations.
+/// So long after the beginning of that step; step 0 is the start of the game.
+struct KillMoment {
+    int Step = 0;
+    int Microseconds = 0;
+};
+
+/// The child process of `RunKills`.
+void RunVictim(std::uint32_t seed, const std::string& dataDir, KillMoment moment);
+
+/// Starts and plays that many games, each with a damaged save and a damaged remote configuration.
 void RunDamage(std::uint32_t seed, int cases, Report& report);
 
 } // namespace Orvanel::Soak

@@ -18,6 +18,7 @@ int Run(int argc, const char* const* argv) {
     std::string tool;
     std::uint32_t seed = 1;
     int count = 1;
+    std::vector<int> moment;
     CommandLine commandLine("soak", "Tries to break Orvanel, in data folders of its own.");
     commandLine.Add("TOOL", "NAME", "monkey (random play), kills or damage",
                     [&](const std::string& value) { tool = value; });
@@ -25,6 +26,8 @@ int Run(int argc, const char* const* argv) {
                     [&](const std::string& value) { seed = ParseAmount(value); });
     commandLine.Add("--count", "N", "How many frames, kills or damaged games (default: 1)",
                     [&](const std::string& value) { count = ParseAmount(value); });
+    commandLine.Add("--moment", "STEP+MICROSECONDS", "For the child process of kills: when it dies",
+                    [&](const std::string& value) { moment = ParseInts(value, '+'); });
     const std::optional<Options> options = commandLine.Parse(argc, argv);
     if (!options) {
         return EXIT_SUCCESS;
@@ -37,8 +40,8 @@ int Run(int argc, const char* const* argv) {
         RunKills(seed, count, report);
     } else if (tool == "damage") {
         RunDamage(seed, count, report);
-    } else if (tool == "victim" && !options->DataDir.empty()) {
-        RunVictim(seed, options->DataDir);
+    } else if (tool == "victim" && !options->DataDir.empty() && moment.size() == 2) {
+        RunVictim(seed, options->DataDir, {moment[0], moment[1]});
     } else {
         throw std::runtime_error("name a tool: monkey, kills or damage");
     }

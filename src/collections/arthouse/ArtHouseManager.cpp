@@ -1,6 +1,7 @@
 #include "collections/arthouse/ArtHouseManager.h"
 
 #include "collections/ArtManager.h"
+#include "collections/ResaleMark.h"
 #include "collections/arthouse/ArtHousePanel.h"
 #include "collections/arthouse/ArtPanelElement.h"
 #include "collections/arthouse/GallerySlots.h"
@@ -118,12 +119,14 @@ void ArtHouseManager::SellArt() {
 void ArtHouseManager::Resell(ArtItem item) {
     const PhotoId photo = GetItemId(item);
     const int price = ResalePrice(item);
+    ResaleMark::Set(photo);
     ArtManager::Instance()->RemovePrice(photo);
     GameManager::Instance()->UpdateCoinsDiff(price, true);
     // The file goes only once the coins are saved, so that a kill leaves the player one or the other.
     Services::Get().Preferences->AfterCommit([photo] {
         if (!IsHeld(photo)) {
             DestroySprite(photo);
+            ResaleMark::Clear(photo);
         }
     });
     GuiManager::Instance()->UpdateTotalMoneyAnimation(Vec3(0));

@@ -245,6 +245,20 @@ TEST(ArtHouse, AKillBeforeTheCoinsAreSavedLeavesThePhoto) {
     EXPECT_EQ(game.Text("resell"), "SELL AGAIN 120");
 }
 
+TEST(ArtHouse, AKillAfterTheCoinsAreSavedTakesThePhoto) {
+    TestGame game(With({.Prices = "0-0-120;"}));
+    Open(game);
+    struct Killed {};
+    game.Preferences().AfterCommit([] { throw Killed(); });
+    Gallery().SellArt();
+    EXPECT_THROW(game.Frames(1), Killed);
+    game.KillAndRestart();
+
+    EXPECT_EQ(game.SavedInt("CoinCountKey"), 120);
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "0;0;0;");
+    EXPECT_THAT(game.Files().List("Saved"), testing::IsEmpty());
+}
+
 TEST(ArtHouse, ALateDeletionSparesTheNewPhotoThatTookTheNumber) {
     TestGame game(With({.Prices = "0-0-120;"}));
     Open(game);
