@@ -73,6 +73,7 @@ void MeasureLongPlay(const Options& options, Report& report) {
     const FrameFigures late = stage.MeasureHeldAndBoosted();
     report.Level("Memory after four hours of play against ten minutes", early.ResidentMb, late.ResidentMb, "MB");
     report.Level("… p50 of the fullest circle map", early.MedianMs, late.MedianMs, "ms");
+    report.Level("… its CPU time", early.CpuMs, late.CpuMs, "ms");
 }
 
 void MeasureWrites(const Options& options, Report& report) {

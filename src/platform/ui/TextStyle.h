@@ -15,8 +15,6 @@ struct TextStyle {
     Orvanel::Color Color;
     FontWeight Weight = FontWeight::Normal;
     TextAlign Align = TextAlign::Center;
-    /// Breaks long lines between words (and between Chinese characters) before it shrinks them.
-    bool Wrap = false;
     /// Up to 0.13.
     float Outline = 0;
     /// How far a copy in the outline's colour lies below the text.
@@ -26,7 +24,6 @@ struct TextStyle {
     constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
     constexpr TextStyle Colored(Orvanel::Color color) const { return With(&TextStyle::Color, color); }
     constexpr TextStyle Aligned(TextAlign align) const { return With(&TextStyle::Align, align); }
-    constexpr TextStyle Wrapped() const { return With(&TextStyle::Wrap, true); }
 
     bool operator==(const TextStyle&) const = default;
 

@@ -35,15 +35,13 @@ TextLayout Fit(std::u32string_view text, const TextStyle& style, Vec2 size) {
     return TextLayout::Fit(cells, style, {Vec2(0), size});
 }
 
-TEST(TextLayoutTest, BreaksLinesWhereAReaderWould) {
+TEST(TextLayoutTest, BreaksLinesAtLineFeedsAndDropsTheSpacesBeforeThem) {
     const std::pair<std::u32string_view, std::vector<std::u32string_view>> cases[] = {
-        {U"one two six", {U"one two", U"six"}},
+        {U"one two \nsix", {U"one two", U"six"}},
         {U"a\n\nb", {U"a", U"", U"b"}},
-        {U"特洛歇艺术机械艺术", {U"特洛歇艺术机械", U"艺术"}},
-        {U"特洛歇艺术机械，术", {U"特洛歇艺术机", U"械，术"}},
     };
     for (const auto& [text, expected] : cases) {
-        const TextLayout layout = Fit(text, {.Size = 20, .Wrap = true}, {70, 200});
+        const TextLayout layout = Fit(text, {.Size = 20}, {70, 200});
         std::vector<std::u32string_view> lines;
         for (const TextLayout::Line& line : layout.Lines) {
             lines.push_back(text.substr(line.First, line.End - line.First));
@@ -56,13 +54,12 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderWould) {
 TEST(TextLayoutTest, ShrinksToStayInItsBoxButNoMoreThanItMust) {
     EXPECT_FLOAT_EQ(Fit(U"1234567890", {.Size = 100}, {200, 500}).FontSize, 40);
     EXPECT_FLOAT_EQ(Fit(U"a\nb", {.Size = 100}, {500, 120}).FontSize, 50);
-    EXPECT_NEAR(Fit(U"four word long text", {.Size = 100, .Wrap = true}, {180, 96}).FontSize, 39, 1);
 
     const Vec2 box(150, 70);
     for (const std::u32string_view text :
-         {U"", U"unbreakablewordofgreatlength", U"many short words that need a few lines"}) {
+         {U"", U"unbreakablewordofgreatlength", U"many short words\nthat need\na few lines"}) {
         for (const TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
-            const TextLayout layout = Fit(text, {.Size = 60, .Align = align, .Wrap = true, .Outline = 0.1f}, box);
+            const TextLayout layout = Fit(text, {.Size = 60, .Align = align, .Outline = 0.1f}, box);
             const Vec2 margin = Vec2(0.1f, TextLayout::LineHeight / 2) * layout.FontSize - 0.01f;
             for (const TextLayout::Line& line : layout.Lines) {
                 EXPECT_TRUE((Box2{margin, box - margin}.Contains(line.Start)));

@@ -1,29 +1,11 @@
 #include "platform/ui/draw/TextLayout.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Orvanel {
 namespace {
 
 using Line = TextLayout::Line;
-
-/// A wrapped text that does not fit is tried again this much smaller, a limited number of times.
-constexpr float ShrinkStep = 0.94f;
-constexpr int MostShrinkSteps = 40;
-
-bool IsIdeograph(char32_t character) {
-    return character >= 0x3400 && character <= 0x9fff;
-}
-
-bool IsWidePunctuation(char32_t character) {
-    return (character >= 0x3000 && character <= 0x303f) || (character >= 0xff00 && character <= 0xff20);
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-    return after != ' ' && !IsWidePunctuation(after) &&
-           (before == ' ' || IsIdeograph(before) || IsWidePunctuation(before) || IsIdeograph(after));
-}
 
 /// The cells from `first` up to `end`, without the spaces at the end.
 Line LineOf(std::span<const TextCell> cells, std::size_t first, std::size_t end) {
@@ -37,28 +19,13 @@ Line LineOf(std::span<const TextCell> cells, std::size_t first, std::size_t end)
     return line;
 }
 
-/// A word wider than `room` is left whole.
-std::vector<Line> BreakLines(std::span<const TextCell> cells, float room) {
+std::vector<Line> BreakLines(std::span<const TextCell> cells) {
     std::vector<Line> lines;
     std::size_t first = 0;
-    std::size_t lastBreak = 0;
-    float width = 0;
     for (std::size_t index = 0; index < cells.size(); ++index) {
-        const char32_t character = cells[index].Character;
-        if (character == '\n') {
+        if (cells[index].Character == '\n') {
             lines.push_back(LineOf(cells, first, index));
             first = index + 1;
-            width = 0;
-            continue;
-        }
-        if (index > first && MayBreakBetween(cells[index - 1].Character, character)) {
-            lastBreak = index;
-        }
-        width += cells[index].Advance;
-        if (width > room && character != ' ' && lastBreak > first) {
-            lines.push_back(LineOf(cells, first, lastBreak));
-            first = lastBreak;
-            width = LineOf(cells, first, index + 1).Width;
         }
     }
     lines.push_back(LineOf(cells, first, cells.size()));
@@ -84,15 +51,8 @@ float LeftEnd(TextAlign align, const Box2& box, float width, float outline) {
 
 TextLayout TextLayout::Fit(std::span<const TextCell> cells, const TextStyle& style, const Box2& box) {
     TextLayout layout;
-    float tried = style.Size;
-    for (int step = 0; step < MostShrinkSteps; ++step, tried *= ShrinkStep) {
-        const float room = style.Wrap ? box.Size().x / tried - 2 * style.Outline : std::numeric_limits<float>::max();
-        layout.Lines = BreakLines(cells, room);
-        layout.FontSize = std::min(tried, LargestFittingSize(layout.Lines, style.Outline, box.Size()));
-        if (!style.Wrap || layout.FontSize >= tried * ShrinkStep) {
-            break;
-        }
-    }
+    layout.Lines = BreakLines(cells);
+    layout.FontSize = std::min(style.Size, LargestFittingSize(layout.Lines, style.Outline, box.Size()));
 
     const float pitch = layout.FontSize * LineHeight;
     float y = box.Center().y + pitch * static_cast<float>(layout.Lines.size() - 1) * 0.5f;
