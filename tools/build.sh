@@ -30,6 +30,13 @@ install_missing_packages() {
 # build PRESET [TARGET]: standard output is left to the program that runs next.
 build() (
     cd "$root"
+    # CMake refuses a build folder that was made before the project was moved or copied.
+    local cache
+    for cache in build/CMakeCache.txt build/*/CMakeCache.txt; do
+        if [[ -f $cache && ! $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache") -ef . ]]; then
+            rm "$cache"
+        fi
+    done
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build --preset "$1" ${2:+--target "$2"} --parallel "$(nproc)" >&2
 )

@@ -13,7 +13,7 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::string(home) + "/.local/share/orvanel";
     }
-    throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set: name a data folder with --data-dir.");
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name a data folder with --data-dir");
 }
 
 } // namespace Orvanel

@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/WindowFrame.h"
 #include "platform/services/Services.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -22,7 +23,15 @@ bool HandleEvents(Game& game) {
     return true;
 }
 
+/// Closing the terminal that started the game quits it as closing its window does, unless it runs under `nohup`.
+void QuitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
 void Play(const Options& options) {
+    QuitOnHangUp();
     Game game(options, {.Seed = std::random_device()()});
     SetWindowIcon(game.Window(), "art/icons/app.svg");
     Application& app = *Services::Get().App;

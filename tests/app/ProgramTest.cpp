@@ -18,6 +18,8 @@ TEST(Program, WhatKeepsItFromRunningIsOneLineAndAFailure) {
     folder.Write("file", "");
     const std::pair<const char*, const char*> cases[] = {
         {"orvanel", "no display"},
+        {"SDL_VIDEODRIVER= timeout 60 orvanel", "no display"},
+        {"WAYLAND_DISPLAY=gone orvanel", "no display"},
         {"orvanel --fullscreen", "--fullscreen"},
         {"orvanel --size 540", "--size"},
         {"orvanel --size 0x960", "--size"},
@@ -30,6 +32,7 @@ TEST(Program, WhatKeepsItFromRunningIsOneLineAndAFailure) {
         {"playtest --scene Nowhere", "Nowhere"},
         {"playtest --seed 1.5", "--seed"},
         {"playtest missing.txt", "missing.txt"},
+        {"echo '<fontconfig/>' >none.conf && FONTCONFIG_FILE=$PWD/none.conf playtest", "fonts-quicksand"},
         {"cp \"$(command -v playtest)\" moved && ./moved", "missing asset"},
     };
     for (const auto& [command, complaint] : cases) {
@@ -50,13 +53,17 @@ TEST(Program, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST(Program, SavesInTheDefaultFolderAndQuitsCleanlyOnASignal) {
-    const TempFolder folder;
-    const ShellResult result = RunShell(folder, "SDL_VIDEODRIVER=offscreen timeout 60 orvanel & game=$!; "
-                                                "until grep -qs level_started orvanel/analytics.jsonl; "
-                                                "do kill -0 $game || exit 9; sleep 0.05; done; "
-                                                "kill -TERM $game; wait $game");
-    EXPECT_EQ(result.Status, 0);
-    EXPECT_FALSE(SaveFile(folder.PathOf("orvanel/prefs.db")).Read().empty());
+    for (const std::string signal : {"INT", "TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const TempFolder folder;
+        // `timeout` passes the signal on, and undoes the shell's shielding of a background job from SIGINT.
+        const ShellResult result = RunShell(folder, "SDL_VIDEODRIVER=offscreen timeout 60 orvanel & game=$!; "
+                                                    "until grep -qs level_started orvanel/analytics.jsonl; "
+                                                    "do kill -0 $game || exit 9; sleep 0.05; done; "
+                                                    "kill -" + signal + " $game; wait $game");
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_FALSE(SaveFile(folder.PathOf("orvanel/prefs.db")).Read().empty());
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr int SmallestWidth = 180;
 constexpr int SmallestHeight = 320;
 
 [[noreturn]] void Fail(const std::string& what) {
-    throw StartupError(what + " (" + SDL_GetError() + ").");
+    throw StartupError(what + " (" + SDL_GetError() + ")");
 }
 
 void RequestGles3() {
@@ -36,16 +36,21 @@ void StartOffscreenVideo() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail("Drawing without a display is not possible here");
+        Fail("drawing without a display is not possible here");
     RequestGles3();
     SDL_GL_LoadLibrary(nullptr);
+}
+
+bool IsAbsolutePath(const char* path) {
+    return path && *path == '/';
 }
 
 /// Where there can be no Wayland session, looking for one prints a complaint of its own that would mislead the player.
 void SkipAbsentWayland() {
     const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
-    if (!SDL_getenv("WAYLAND_DISPLAY") && !(runtimeDir && *runtimeDir == '/')) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+    if (!IsAbsolutePath(socket) && !IsAbsolutePath(runtimeDir) && !SDL_getenv("WAYLAND_SOCKET")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_OVERRIDE);
     }
 }
 
@@ -65,23 +70,24 @@ struct Window::Parts {
 Window::Window(const WindowOptions& options) {
     if (options.Offscreen)
         StartOffscreenVideo();
-    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const char* chosenDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverWasChosen = chosenDriver && *chosenDriver;
     if (!driverWasChosen) {
         SkipAbsentWayland();
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     m_Parts = std::make_unique<Parts>();
     if (!m_Parts->Video.IsRunning() || (!driverWasChosen && IsInvisible(SDL_GetCurrentVideoDriver())))
-        throw StartupError("There is no display to show the game on: start it from a desktop session.");
+        throw StartupError("there is no display to show the game on: start it from a desktop session");
 
     RequestGles3();
     m_Parts->Native.reset(SDL_CreateWindow(options.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
                                            options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!m_Parts->Native)
-        Fail("The game's window cannot be opened");
+        Fail("the game's window cannot be opened");
     m_Parts->Context.reset(SDL_GL_CreateContext(Native()));
     if (!m_Parts->Context)
-        Fail("The game needs OpenGL ES 3.0, which this display does not offer");
+        Fail("the game needs OpenGL ES 3.0, which this display does not offer");
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(Native(), SmallestWidth, SmallestHeight);
         SDL_GL_SetSwapInterval(1);

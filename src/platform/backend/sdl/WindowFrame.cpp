@@ -1,10 +1,10 @@
 #include "platform/backend/sdl/WindowFrame.h"
 
+#include "platform/backend/sdl/SvgRaster.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/base/Assets.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace Orvanel {
 namespace {
@@ -14,15 +14,12 @@ constexpr int IconSide = 128;
 } // namespace
 
 void SetWindowIcon(const Window& window, std::string_view svgAsset) {
-    const std::string svg = Assets::Read(svgAsset);
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!source) {
-        return;
-    }
-    SDL_Surface* icon = IMG_LoadSizedSVG_RW(source, IconSide, IconSide);
-    SDL_SetWindowIcon(window.Native(), icon);
-    SDL_FreeSurface(icon);
-    SDL_RWclose(source);
+    Bitmap icon = RasteriseSvg(Assets::Read(svgAsset), IconSide);
+    constexpr int PixelBytes = sizeof(Bitmap::Pixel);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Data(), icon.Width(), icon.Height(), 8 * PixelBytes,
+                                                              icon.Width() * PixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.Native(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void ResizeWindow(const Window& window, int width, int height) {

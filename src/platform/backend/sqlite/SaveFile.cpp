@@ -27,26 +27,35 @@ void Store(Database& database, const std::string& key, const std::optional<Prefe
     }
 }
 
+/// Nobody reads a draft, so it needs no journal and only the one sync that its caller makes.
+void WriteDraft(const std::string& draft, const PreferenceValues& values) {
+    Database database(draft);
+    database.Run("PRAGMA journal_mode = MEMORY");
+    database.Run("PRAGMA synchronous = OFF");
+    database.Transact([&] {
+        database.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        for (const auto& [key, value] : values) {
+            Store(database, key, value);
+        }
+    });
+    database.Run("PRAGMA journal_mode = WAL");
+    database.SetTidiesOnClose(true);
+}
+
 } // namespace
 
 void SaveFile::Create(const std::string& path, const PreferenceValues& values) {
     const std::string draft = path + ".part";
     fs::remove(draft);
-    {
-        // Nobody reads the draft, so it needs no journal and only the one sync below.
-        Database database(draft);
-        database.Run("PRAGMA journal_mode = MEMORY");
-        database.Run("PRAGMA synchronous = OFF");
-        database.Transact([&] {
-            database.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-            for (const auto& [key, value] : values) {
-                Store(database, key, value);
-            }
-        });
-        database.Run("PRAGMA journal_mode = WAL");
-        database.SetTidiesOnClose(true);
+    try {
+        WriteDraft(draft, values);
+        OpenFile(draft, O_RDONLY).Sync();
+    } catch (...) {
+        // On a full disk, half a copy would take the room that the save itself needs.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
     }
-    OpenFile(draft, O_RDONLY).Sync();
     // The log of an earlier file would be replayed into this one.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::remove(path + suffix);

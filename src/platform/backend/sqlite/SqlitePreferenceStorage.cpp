@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 constexpr const char* BackupSuffix = ".backup";
 constexpr const char* RecoveringSuffix = ".recovering";
 
+/// SQLite would settle for reading, and the player would play on with nothing ever saved.
+void RequireWritable(const std::string& path) {
+    const OpenFile probe(path, O_RDWR);
+}
+
 /// Returns the new path. The log goes along, since it holds the newest values.
 std::string MoveAside(const std::string& path) {
     std::string aside;
@@ -34,6 +39,7 @@ std::string MoveAside(const std::string& path) {
 
 PreferenceValues SqlitePreferenceStorage::Load() {
     if (fs::exists(m_Path)) {
+        RequireWritable(m_Path);
         if (std::optional<PreferenceValues> values = ReadSave()) {
             fs::remove(m_Path + RecoveringSuffix);
             KeepBackup(*values);

@@ -99,6 +99,30 @@ TEST_F(SqliteStorage, ADamagedSaveIsMovedAsideUntouchedAndTheCopyTakesOver) {
     EXPECT_EQ(Open().FindInt("coins"), 300);
 }
 
+TEST_F(SqliteStorage, ASaveThatCannotBeWrittenIsRefusedAndLeftInPlace) {
+    PlayTo(100);
+    fs::permissions(Folder.Path(), fs::perms::all);
+    fs::permissions(Path, fs::perms::owner_read | fs::perms::others_read);
+    // Permissions do not bind root.
+    constexpr uid_t Nobody = 65534;
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? Nobody : user), 0);
+    EXPECT_THROW(Open(), std::system_error);
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_EQ(SaveFile(Path).Read().at("coins"), PreferenceValue(100));
+}
+
+TEST_F(SqliteStorage, AFullDiskLeavesTheLastCopyAndNoHalfOne) {
+    PlayTo(100);
+    PlayTo(200);
+    {
+        const FullDisk fullDisk;
+        EXPECT_EQ(Open().FindInt("coins"), 200);
+    }
+    EXPECT_FALSE(fs::exists(Path + ".backup.part"));
+    EXPECT_EQ(SaveFile(Path + ".backup").Read().at("coins"), PreferenceValue(100));
+}
+
 TEST_F(SqliteStorage, StartsAfreshWithoutAUsableCopyAndWhenTheSaveWasDeleted) {
     Folder.Write("prefs.db", "junk");
     EXPECT_FALSE(Open().HasKey("coins"));

@@ -49,8 +49,8 @@ FT_Face Open(FT_Library library, FcConfig* config, const Typeface& typeface) {
     if (!fonts || fonts->nfont == 0 || FcPatternGetString(fonts->fonts[0], FC_FILE, 0, &file) != FcResultMatch ||
         FcPatternGetInteger(fonts->fonts[0], FC_INDEX, 0, &index) != FcResultMatch ||
         FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) {
-        throw StartupError(std::string("The font ") + typeface.Family + " is missing: install the package " +
-                           typeface.Package + ".");
+        throw StartupError(std::string("the font ") + typeface.Family + " is missing: install the package " +
+                           typeface.Package);
     }
     FT_Set_Pixel_Sizes(face, 0, TexelsPerEm);
     return face;
@@ -65,7 +65,7 @@ void SystemFont::LibraryDeleter::operator()(FT_LibraryRec_* library) const {
 SystemFont::SystemFont() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
-        throw StartupError("FreeType could not be started.");
+        throw StartupError("FreeType could not be started");
     }
     m_Library.reset(library);
 
