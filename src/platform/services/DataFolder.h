@@ -23,7 +23,6 @@ class DataFolder final {
 public:
     explicit DataFolder(std::string root) : m_Root(std::move(root)) {}
 
-    const std::string& Root() const { return m_Root; }
     std::string PathOf(std::string_view name) const;
 
     bool Exists(std::string_view name) const;

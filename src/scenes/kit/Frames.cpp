@@ -55,7 +55,7 @@ SideScreenParts SideScreen(SceneObject& parent, std::string name, const SideScre
     Text& title = AddTitle(bar, name, look.Title);
     title.LeadingIcon = look.Icon;
     title.LeadingIconSize = Theme::BigLeadingIcon;
-    return {root, body, bar, title, AddClose(bar, "close")};
+    return {root, body, title, AddClose(bar, "close")};
 }
 
 } // namespace Orvanel::Kit

@@ -40,7 +40,6 @@ struct SideScreenParts {
     SceneObject& Root;
     /// The room below the title bar, which is Theme::TitleBarHeight high.
     SceneObject& Body;
-    SceneObject& TitleBar;
     Text& Title;
     /// Named "close", at the bar's right end.
     Button& Close;

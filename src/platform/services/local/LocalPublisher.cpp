@@ -32,11 +32,6 @@ std::string LocalPublisher::StoredUserId(const DataFolder& files) {
     return id;
 }
 
-void LocalPublisher::LoadConfiguration(JsonRemoteConfiguration configuration) {
-    m_Configuration = std::move(configuration);
-    ConfigurationLoaded.Raise();
-}
-
 void LocalPublisher::SendEvent(std::string_view name, int level, const AnalyticsParameters& parameters) {
     AnalyticsParameters all{{"level", level}};
     all.insert(all.end(), parameters.begin(), parameters.end());

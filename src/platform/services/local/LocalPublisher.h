@@ -23,9 +23,6 @@ public:
     const RemoteConfiguration* Configuration() const override { return &m_Configuration; }
     std::string UserId() const override { return m_UserId; }
 
-    /// Takes another configuration and announces it.
-    void LoadConfiguration(JsonRemoteConfiguration configuration);
-
     void SendEvent(std::string_view name, int level, const AnalyticsParameters& parameters) override;
     void SendTransaction(std::string_view type, int level, std::int64_t amount, std::int64_t finalBalance,
                          std::string_view source) override;
