@@ -4,7 +4,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Png.h"
 #include "platform/scene/SceneObject.h"
-#include "support/TestGame.h"
+#include "support/QuietGame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,12 @@ std::string Picture() {
 }
 
 TestGameOptions WithArtHouse(PreferenceValues saved, Files files = {}) {
-    saved.emplace("TutorialFinishedKey", 1);
-    return {.Saved = std::move(saved),
-            .RemoteConfig = R"({"v1.5_useArtHouseButton": 1, "v1.3_popUpEnabled": 0})",
-            .Prepare = [files](Services& services) {
+    TestGameOptions options = QuietGame(std::move(saved), R"("v1.5_useArtHouseButton": 1)");
+    options.Prepare = [files](Services& services) {
                 for (const auto& [name, bytes] : files)
                     ASSERT_TRUE(services.Files->Write(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
-            }};
+};
+    return options;
 }
 
 TEST(ArtManager, APhotoShowsTheDrawingCentredOnItsGround) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/GuiManager.h"
-#include "support/TestGame.h"
+#include "support/QuietGame.h"
 
 #include <gmock/gmock.h>
 
@@ -10,13 +10,6 @@ namespace Orvanel {
 
 /// Long enough for the game to learn whether a video is available, and for a menu or an offer to slide in.
 inline constexpr double Settle = 1.2;
-
-/// A game past its tutorial, without pop-ups, on the built-in defaults plus these JSON members.
-inline TestGameOptions QuietGame(PreferenceValues saved = {}, const std::string& remote = {}) {
-    saved.emplace("TutorialFinishedKey", 1);
-    return {.Saved = std::move(saved),
-            .RemoteConfig = R"({"v1.3_popUpEnabled": 0)" + (remote.empty() ? "" : ", " + remote) + "}"};
-}
 
 /// The first object of that name on the canvas, shown or not: of a map's controls, the first map's.
 inline SceneObject& FindOnCanvas(std::string_view name) {

@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "machines/PenScript.h"
 #include "platform/scene/SceneObject.h"
-#include "support/TestGame.h"
+#include "support/QuietGame.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,7 @@ void PlayAtRandom(std::mt19937& random) {
 
 TEST(PenMachine, WhateverWasPlayedARestartKeepsEveryLevelAndTheRate) {
     for (const int map : {0, 1}) {
-        TestGame game({.Saved = {{"ActiveMapIndexKey", map}, {"LastOpenedMapIndexKey", 1}, {"TutorialFinishedKey", 1}},
-                       .RemoteConfig = R"({"v1.3_popUpEnabled": 0, "v1.4_specialPenDuration": 1})"});
+        TestGame game(QuietGame({{"ActiveMapIndexKey", map}, {"LastOpenedMapIndexKey", 1}}, R"("v1.4_specialPenDuration": 1)"));
         std::mt19937 random(7);
         for (int round = 0; round < 4; ++round) {
             SCOPED_TRACE(testing::Message() << "map " << map << ", round " << round);

@@ -8,7 +8,7 @@ namespace Orvanel::CircleGame {
 namespace {
 
 TEST(PenScript, AnOrdinaryPenWearsTheColourOfItsLevel) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     PenScript& pen = Circle().Rig.PencilPrefab.Instantiate<PenScript>();
     pen.SetPenLevel(12);
     pen.SetColor(Colors::Black, false);
@@ -25,7 +25,7 @@ TEST(PenScript, AnOrdinaryPenWearsTheColourOfItsLevel) {
 }
 
 TEST(PenScript, DrawModeColoursTheLineByPosition) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     PenScript& pen = Circle().Rig.PencilPrefab.Instantiate<PenScript>();
     Bitmap picture(2, 2);
     picture.At(1, 0) = {0, 255, 0, 255};

@@ -192,10 +192,6 @@ std::optional<int> TestGame::SavedInt(std::string_view key) const {
     return SavedIn(*m_Folder).FindInt(key);
 }
 
-std::optional<float> TestGame::SavedFloat(std::string_view key) const {
-    return SavedIn(*m_Folder).FindFloat(key);
-}
-
 std::optional<std::string> TestGame::SavedString(std::string_view key) const {
     return SavedIn(*m_Folder).FindString(key);
 }

@@ -93,7 +93,6 @@ public:
     PreferenceStore& Preferences() const;
     /// What prefs.db holds for the key right now; none when it is absent or of another type.
     std::optional<int> SavedInt(std::string_view key) const;
-    std::optional<float> SavedFloat(std::string_view key) const;
     std::optional<std::string> SavedString(std::string_view key) const;
     const DataFolder& Files() const;
 

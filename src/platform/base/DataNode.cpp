@@ -53,6 +53,12 @@ std::vector<DataNode> DataNode::Items() const {
     return items;
 }
 
+std::vector<DataNode> DataNode::NonEmptyItems() const {
+    std::vector<DataNode> items = Items();
+    Require(!items.empty(), "must not be empty");
+    return items;
+}
+
 template <>
 bool DataNode::As() const {
     Require(m_Value->is_boolean(), "must be true or false");

@@ -25,6 +25,8 @@ public:
     bool Has(std::string_view key) const;
     DataNode operator[](std::string_view key) const;
     std::vector<DataNode> Items() const;
+    /// Of a list that must hold at least one.
+    std::vector<DataNode> NonEmptyItems() const;
 
     /// T is bool, int, float, std::string, Vec2 or Vec3 (a list of numbers), or Color ("#rrggbb", "#rrggbbaa").
     template <typename T>

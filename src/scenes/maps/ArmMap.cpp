@@ -35,12 +35,6 @@ DataNode LoadTuning() {
     return DataNode::Load("data/arms.json");
 }
 
-std::vector<DataNode> ArmsOf(const DataNode& tuning) {
-    std::vector<DataNode> arms = tuning["arms"].Items();
-    tuning["arms"].Require(!arms.empty(), "must not be empty");
-    return arms;
-}
-
 ArmSetup ReadSwing(const DataNode& tuning) {
     ArmSetup arm;
     arm.AngleInRadMultiplier = tuning["frequency"].As<float>();
@@ -138,7 +132,7 @@ void AddIncomeHolder(SceneObject& parent, const Template& marker, int armCount, 
 
 std::vector<int> ReadIncomeLimits(const DataNode& tuning) {
     std::vector<int> limits;
-    for (const DataNode& arm : ArmsOf(tuning)) {
+    for (const DataNode& arm : tuning["arms"].NonEmptyItems()) {
         const int limit = arm["incomePoints"].As<int>();
         arm.Require(limit >= (limits.empty() ? 1 : limits.back()), "has too few income points");
         limits.push_back(limit);
@@ -180,7 +174,7 @@ ArmChain BuildArmChain(SceneObject& parent) {
     ArmChain chain;
     chain.PenObject = MapParts::Pen(1, tuning["brushRadius"].As<float>());
     chain.Rotate360CameraOffset = tuning["camera"]["turnOffsetPerArm"].As<Vec3>();
-    const std::vector<DataNode> arms = ArmsOf(tuning);
+    const std::vector<DataNode> arms = tuning["arms"].NonEmptyItems();
     BuildArms(chain, arms, parent);
 
     chain.Rotate360Set = AddCanvasSet(chain, arms, parent, "turning-canvases");
@@ -210,10 +204,9 @@ KinematicsManager& BuildArmMap(SceneObject& root) {
     machine.ArmIncomeLimit = ReadIncomeLimits(tuning);
     machine.Rotate360SpeedMultiplier = tuning["turnSpeed"].As<float>();
     machine.IncomeInterval = tuning["incomeInterval"].As<float>();
-    for (const DataNode& drawType : tuning["drawTypes"].Items()) {
+    for (const DataNode& drawType : tuning["drawTypes"].NonEmptyItems()) {
         machine.DrawTypes.push_back({Count(machine.DrawTypes), ReadMode(drawType)});
     }
-    tuning["drawTypes"].Require(!machine.DrawTypes.empty(), "must not be empty");
     return machine;
 }
 
@@ -231,7 +224,7 @@ MenuCatalog ArmMenuCatalog() {
     const DataNode tuning = LoadTuning();
     MenuCatalog catalog{.BackgroundCosts = Palette::BackgroundCosts(Maps::Kinematics)};
     for (const DataNode& drawType : tuning["drawTypes"].Items()) {
-        catalog.DrawTypes.push_back({DrawTypeIcon(ArmsOf(tuning), ReadMode(drawType)), drawType["cost"].As<int>()});
+        catalog.DrawTypes.push_back({DrawTypeIcon(tuning["arms"].NonEmptyItems(), ReadMode(drawType)), drawType["cost"].As<int>()});
     }
     return catalog;
 }

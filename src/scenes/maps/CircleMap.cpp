@@ -27,12 +27,6 @@ DataNode LoadTuning() {
     return DataNode::Load("data/circles.json");
 }
 
-std::vector<DataNode> ItemsOf(const DataNode& list) {
-    std::vector<DataNode> items = list.Items();
-    list.Require(!items.empty(), "must not be empty");
-    return items;
-}
-
 CircleGearing ReadGearing(const DataNode& step) {
     const CircleGearing gearing{step["radius"].As<float>(), step["wheelRadius"].As<float>(), step["teeth"].As<int>(),
                                 step["ringColor"].As<Color>()};
@@ -92,14 +86,14 @@ CircleRig BuildCircleRig(SceneObject& parent) {
     rig.IncomeObjectPrefab = MapParts::IncomeMarker();
 
     std::size_t incomePoints = 1;
-    for (const DataNode& step : ItemsOf(tuning["steps"])) {
+    for (const DataNode& step : tuning["steps"].NonEmptyItems()) {
         rig.Steps.push_back(BuildStep(step, parent, *rig.CenterTransform));
         step.Require(rig.Steps.back().IncomePoints.size() >= incomePoints, "has too few income angles");
         incomePoints = rig.Steps.back().IncomePoints.size();
         rig.PenCountPerScale.push_back(step["pens"].As<int>());
         step.Require(rig.PenCountPerScale.back() >= 1, "must allow a pen");
     }
-    for (const DataNode& drawType : ItemsOf(tuning["drawTypes"]))
+    for (const DataNode& drawType : tuning["drawTypes"].NonEmptyItems())
         rig.DrawTypes.push_back({Count(rig.DrawTypes), drawType["speed"].As<int>()});
     return rig;
 }
@@ -122,7 +116,7 @@ RotationManager& BuildCircleMap(SceneObject& root) {
 void AimCircleCamera(VirtualCamera& camera, SceneObject& target) {
     const DataNode tuning = LoadTuning();
     const DataNode view = tuning["camera"];
-    const float radius = ReadGearing(ItemsOf(tuning["steps"]).front()).RingRadius;
+    const float radius = ReadGearing(tuning["steps"].NonEmptyItems().front()).RingRadius;
     camera.Lens = MapParts::PlayLens(view["fieldOfView"].As<float>());
     camera.Follow = target;
     camera.LookAt = target;
@@ -136,13 +130,13 @@ void AimCircleCamera(VirtualCamera& camera, SceneObject& target) {
 
 MenuCatalog CircleMenuCatalog() {
     const DataNode tuning = LoadTuning();
-    const CircleGearing gearing = ReadGearing(ItemsOf(tuning["steps"]).front());
+    const CircleGearing gearing = ReadGearing(tuning["steps"].NonEmptyItems().front());
     const int centerSpeed = RoundHalfEven(tuning["centerSpeed"].As<float>());
     tuning["centerSpeed"].Require(centerSpeed > 0, "must be above 0");
     const std::vector<Color> colors = Palette::PenColors();
 
     MenuCatalog catalog{.BackgroundCosts = Palette::BackgroundCosts(Maps::Trochel)};
-    for (const DataNode& drawType : ItemsOf(tuning["drawTypes"])) {
+    for (const DataNode& drawType : tuning["drawTypes"].NonEmptyItems()) {
         const PatternLine curve{TraceCurve(gearing, centerSpeed, drawType["speed"].As<int>()),
                                 colors[catalog.DrawTypes.size() % colors.size()]};
         catalog.DrawTypes.push_back({PlotPatternIcon({curve}), drawType["cost"].As<int>()});

@@ -13,9 +13,8 @@ template <typename T>
 std::vector<T> BackgroundColumn(Maps map, std::string_view key) {
     const DataNode list = DataNode::Load(File)["backgrounds"][ToString(map)];
     std::vector<T> values;
-    for (const DataNode& background : list.Items())
+    for (const DataNode& background : list.NonEmptyItems())
         values.push_back(background[key].As<T>());
-    list.Require(!values.empty(), "needs a background");
     return values;
 }
 

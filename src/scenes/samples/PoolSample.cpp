@@ -36,9 +36,9 @@ void BuildPoolSample() {
     auto& spawner = SceneObject::Create("spawner").Add<Examples::CubeSpawnerExample>();
     spawner.CubePrefab = Cube();
 
-    // The button does what the space key does.
     SceneObject& canvas = Canvas::AddTo(SceneObject::Create("canvas")).Object();
     Kit::Label(canvas, "hint", Place::TopBand(60, 100, Theme::Margin), "Tap a cube to put it back", Theme::Heading);
+    // The button does what the space key does.
     Kit::ChunkyButton(canvas, "take", Place::Bottom({0, 140}, {560, 160}),
                       {.Icon = Icons::Plus(), .Label = "Take a cube"})
         .OnClick(spawner, &Examples::CubeSpawnerExample::Get);

@@ -10,7 +10,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/PaintCanvas.h"
 #include "platform/scene/Input.h"
-#include "support/TestGame.h"
+#include "support/QuietGame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,6 @@
 
 namespace Orvanel {
 namespace {
-
-TestGameOptions PastTheTutorial(PreferenceValues saved = {}) {
-    saved.insert({"TutorialFinishedKey", 1});
-    return {.Saved = std::move(saved)};
-}
 
 LeaderboardManager& Leaderboard() {
     return *LeaderboardManager::Instance();

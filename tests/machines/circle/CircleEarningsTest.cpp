@@ -23,7 +23,7 @@ std::vector<Tick> TicksWithin(TestGame& game, double seconds) {
 }
 
 TEST(CircleEarnings, HoldingBuildsUpFiveTimesTheRateButNotTheSellLimit) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     EXPECT_FLOAT_EQ(Circle().GetEarningPerSecond(), 0.2f);
 
     game.Press();
@@ -41,15 +41,15 @@ TEST(CircleEarnings, HoldingBuildsUpFiveTimesTheRateButNotTheSellLimit) {
 }
 
 TEST(CircleEarnings, RateFollowsPensPointsAndRemoteTunables) {
-    TestGame game(Veteran({{"PenCountKey", 3}, {"MapPenLevelsKeys", "2,/0/0"}, {"IncomeCountKey", 2}},
-                          R"(, "v1.3_incomeMultiplier": 0.5, "v1.3_incomePerPen": 3)"));
+    TestGame game(QuietGame({{"PenCountKey", 3}, {"MapPenLevelsKeys", "2,/0/0"}, {"IncomeCountKey", 2}},
+                          R"("v1.3_incomeMultiplier": 0.5, "v1.3_incomePerPen": 3)"));
     EXPECT_FLOAT_EQ(Circle().GetEarningPerSecond(), 3 * (9 + 1 + 1) * 2 * 0.5f);
     Grant(PopUpType::Gradient);
     EXPECT_EQ(Circle().GetTotalPenLevelIncome(), 16);
 }
 
 TEST(CircleEarnings, EveryPassageTicksTwiceAndThePointShowsTheAmount) {
-    TestGame game(Veteran({{"PenCountKey", 7}, {"IncomeCountKey", 2}, {"ScaleCountKey", 1}}));
+    TestGame game(QuietGame({{"PenCountKey", 7}, {"IncomeCountKey", 2}, {"ScaleCountKey", 1}}));
     EXPECT_EQ(TicksWithin(game, 6), (std::vector<Tick>{{0, 7, 3}, {0, 7, 3}, {1, 7, 3}, {1, 7, 3}}));
 
     Grant(PopUpType::Income);
@@ -64,7 +64,7 @@ TEST(CircleEarnings, EveryPassageTicksTwiceAndThePointShowsTheAmount) {
 }
 
 TEST(CircleEarnings, SpeedBoostTriplesTurningAndRateForThirtySecondsOfFreeHands) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     Grant(PopUpType::Speed);
     EXPECT_FLOAT_EQ(Circle().GetEarningPerSecond(), 0.6f);
     EXPECT_FLOAT_EQ(Circle().GetSellLimit(), 0.2f);
@@ -105,7 +105,7 @@ TEST(CircleEarnings, TheHoldNeverSticks) {
     };
     for (const auto& [name, interrupt] : interruptions) {
         SCOPED_TRACE(name);
-        TestGame game(Veteran());
+        TestGame game(QuietGame());
         game.Press();
         game.Wait(1.5);
         interrupt(game);
@@ -116,7 +116,7 @@ TEST(CircleEarnings, TheHoldNeverSticks) {
 }
 
 TEST(CircleEarnings, LeavingTheMapEndsRewardsAndOffersThemAgain) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     for (const PopUpType reward : {PopUpType::Income, PopUpType::Speed, PopUpType::Gradient})
         Grant(reward);
     game.Wait(18);

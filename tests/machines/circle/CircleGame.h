@@ -5,7 +5,7 @@
 #include "machines/PenScript.h"
 #include "machines/circle/RotationManager.h"
 #include "platform/scene/SceneObject.h"
-#include "support/TestGame.h"
+#include "support/QuietGame.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,11 @@
 /// What the tests of the first map share.
 namespace Orvanel::CircleGame {
 
-/// A player past the tutorial, whom no pop-up interrupts. `remote` holds further keys, each with a comma in front.
-inline TestGameOptions Veteran(PreferenceValues saved = {}, const std::string& remote = {}) {
-    saved.emplace("TutorialFinishedKey", 1);
-    return {.Saved = std::move(saved), .RemoteConfig = R"({"v1.3_popUpEnabled": 0)" + remote + "}"};
-}
-
 inline TestGameOptions WithPens(const std::vector<int>& levels, int step = 0) {
     std::string text;
     for (const int level : levels)
         text += std::to_string(level) + ",";
-    return Veteran({{"PenCountKey", static_cast<int>(levels.size())},
+    return QuietGame({{"PenCountKey", static_cast<int>(levels.size())},
                     {"MapPenLevelsKeys", text + "/0/0"},
                     {"ScaleCountKey", step}});
 }

@@ -30,7 +30,7 @@ TEST(CircleUpgrades, PenAnglesSpreadBeforeTheyFill) {
 }
 
 TEST(CircleUpgrades, APenDrawsItsCurveAndASaleWipesIt) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     PaintCanvas& canvas = *Circle().Rig.ActiveStep().PaintableTexture;
     const PenScript& pen = *Circle().Pens()[0];
     game.Wait(1);
@@ -48,7 +48,7 @@ TEST(CircleUpgrades, APenDrawsItsCurveAndASaleWipesIt) {
 }
 
 TEST(CircleUpgrades, ARestartBringsBackWhatWasBought) {
-    TestGame game(Veteran());
+    TestGame game(QuietGame());
     const Vec3 firstOffset = FollowOffset();
     for (int i = 0; i < 4; ++i) {
         for (const ButtonType upgrade : {ButtonType::AddScale, ButtonType::AddPencil, ButtonType::AddIncome})
@@ -78,7 +78,7 @@ TEST(CircleUpgrades, ARestartBringsBackWhatWasBought) {
 }
 
 TEST(CircleUpgrades, RemoteAllowanceAndLineWeightApply) {
-    TestGame game(Veteran({}, R"(, "v1.3_penCountPerScale": "2,3", "v1.3_lineThickness": "0.004;0.1")"));
+    TestGame game(QuietGame({}, R"("v1.3_penCountPerScale": "2,3", "v1.3_lineThickness": "0.004;0.1")"));
     Grant(ButtonType::AddPencil);
     EXPECT_TRUE(Circle().IsMaxed(ButtonType::AddPencil));
     EXPECT_FLOAT_EQ(Circle().Pens()[1]->PaintSphere().Radius, 0.004f);
@@ -94,7 +94,7 @@ TEST(CircleUpgrades, RemoteAllowanceAndLineWeightApply) {
 }
 
 TEST(CircleUpgrades, GrantsBeyondTheTablesDoNoHarm) {
-    TestGame game(Veteran({{"PenCountKey", 11}}, R"(, "v1.3_penCountPerScale": "1")"));
+    TestGame game(QuietGame({{"PenCountKey", 11}}, R"("v1.3_penCountPerScale": "1")"));
     for (int i = 0; i < 3; ++i)
         Grant(ButtonType::AddIncome);
     for (int i = 0; i < 10; ++i)
@@ -110,7 +110,7 @@ TEST(CircleUpgrades, DamagedValuesReadAsTheNearestValidOnes) {
     const PreferenceValues damaged{{"ScaleCountKey", 99},          {"PenCountKey", 2'000'000'000},
                                    {"IncomeCountKey", 500},        {"MapPenLevelsKeys", "12,x,-1,3,/0/0"},
                                    {"ActiveDrawingTypeIdKey", 40}, {"Map0ActiveBackgroundTypeIdKey", 40}};
-    TestGame game(Veteran(damaged));
+    TestGame game(QuietGame(damaged));
     game.Wait(0.5);
     EXPECT_TRUE(Circle().IsScaleMaxed() && Circle().IsPenMaxed() && Circle().IsIncomeMaxed());
     const std::vector<int> levels = Levels();
@@ -159,7 +159,7 @@ TEST(CircleMerge, EveryPenEndsOnASlotOfItsOwnWhateverInterruptsTheFlight) {
 }
 
 TEST(CircleMerge, TheSpecialPenComesOnceRunsThroughTheRainbowAndGoes) {
-    TestGame game(Veteran({}, R"(, "v1.4_specialPenDuration": 3, "v1.4_specialPenIncome": 7)"));
+    TestGame game(QuietGame({}, R"("v1.4_specialPenDuration": 3, "v1.4_specialPenIncome": 7)"));
     Grant(PopUpType::Gradient);
     const Handle<PenScript> special = Circle().Pens().back();
     game.Wait(1);

@@ -1,5 +1,5 @@
 #include "platform/graphics/Camera.h"
-#include "platform/engine/Engine.h"
+#include "support/EngineFixture.h"
 #include "platform/graphics/CameraBrain.h"
 #include "platform/scene/Screen.h"
 
@@ -8,7 +8,7 @@
 namespace Orvanel {
 namespace {
 
-class CameraRig : public testing::Test {
+class CameraRig : public EngineFixture {
 protected:
     VirtualCamera& AddView(int priority, float x) {
         VirtualCamera& view = SceneObject::Create("view").Add<VirtualCamera>();
@@ -18,12 +18,10 @@ protected:
     }
 
     float CameraXAfter(int frames) {
-        for (int frame = 0; frame < frames; ++frame)
-            m_Engine.Step(1.0f / 60);
+        Frames(frames);
         return m_Camera.Object().Position().x;
     }
 
-    Engine m_Engine{1};
     Camera& m_Camera = SceneObject::Create("camera").Add<Camera>();
     CameraBrain& m_Brain = m_Camera.Object().Add<CameraBrain>();
 };

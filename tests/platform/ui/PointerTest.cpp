@@ -81,7 +81,7 @@ TEST_F(PointerTest, EveryPressGetsItsReleaseButOnlyAnUndisturbedOneClicks) {
         {"destroyed",
          [&](Button& button) {
              button.Object().Destroy();
-             Step();
+             Frames(1);
          },
          "press "},
     };
@@ -172,7 +172,7 @@ TEST_F(PointerTest, AGridCentresAsManyColumnsAsFitAndSkipsHiddenCells) {
     for (int cell = 0; cell < 5; ++cell) {
         grid.Object().AddChild("cell").SetActive(cell != 1);
     }
-    Step();
+    Frames(1);
     EXPECT_EQ(grid.Columns(), 3);
     EXPECT_EQ(Vec2(grid.Object().Child(2).Position()), Vec2(0, 230));
     EXPECT_EQ(Vec2(grid.Object().Child(4).Position()), Vec2(-215, 120));
@@ -192,7 +192,7 @@ TEST_F(PointerTest, AListClipsItsRowsAndScrollsToThem) {
 
     InputQueue::MovePointer(PixelOf({0, 0}));
     InputQueue::TurnWheel({0, 100});
-    Step(90);
+    Frames(90);
     EXPECT_EQ(list.Offset(), 0);
 }
 
@@ -204,13 +204,13 @@ TEST_F(PointerTest, AFlickFromARowCoastsAndTheTapThatStopsItClicksNothing) {
     }
     EXPECT_EQ(list.Offset(), 120);
     Release();
-    Step(10);
+    Frames(10);
     EXPECT_GT(list.Offset(), 300);
 
     Press({0, 0});
     const float stoppedAt = list.Offset();
     Release();
-    Step(10);
+    Frames(10);
     EXPECT_EQ(list.Offset(), stoppedAt);
     EXPECT_EQ(Events, "press release press release ");
 
@@ -230,7 +230,7 @@ TEST_F(PointerTest, AListResistsAndSpringsBackAtBothEnds) {
         Move({0, pull});
         EXPECT_THAT((list.Offset() - end) / pull, testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
         Release();
-        Step(90);
+        Frames(90);
         EXPECT_EQ(list.Offset(), end);
     }
 }

@@ -23,7 +23,7 @@ protected:
     }
 
     void ExpectAtRestOn(int page) {
-        Step(90);
+        Frames(90);
         EXPECT_EQ(View->CurrentPage(), page);
         EXPECT_NEAR(View->Content().Child(page).Position().x, 0, 0.01f);
         for (int dot = 0; dot < 3; ++dot) {
@@ -55,7 +55,7 @@ TEST_F(ScrollSnapViewTest, ALongOrQuickSwipeTurnsOnePageAndAnyOtherSpringsBack) 
         Press({0, 0});
         Move({swipe.Distance / 2, 0});
         Move({swipe.Distance, 0});
-        Step(swipe.FramesHeldStill);
+        Frames(swipe.FramesHeldStill);
         Release();
         ExpectAtRestOn(swipe.To);
     }
@@ -64,7 +64,7 @@ TEST_F(ScrollSnapViewTest, ALongOrQuickSwipeTurnsOnePageAndAnyOtherSpringsBack) 
 TEST_F(ScrollSnapViewTest, APageIsCurrentAtOnceAndATapOnTheWayDoesNotStopTheView) {
     View->GoToPage(2);
     EXPECT_EQ(View->Pagination->CurrentPage(), 2);
-    Step(2);
+    Frames(2);
     Press({0, 0});
     Release();
     ExpectAtRestOn(2);

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/engine/Engine.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
-
-#include <gtest/gtest.h>
+#include "support/EngineFixture.h"
 
 namespace Orvanel {
 
 /// An engine with one empty canvas on a screen of 540 by 960: two canvas units to the pixel.
-class UiFixture : public testing::Test {
+class UiFixture : public EngineFixture {
 protected:
     UiFixture() { Canvas::AddTo(Root); }
 
@@ -24,28 +22,21 @@ protected:
         return Screen::Current().Size() * 0.5f + canvasPoint * Canvas::PixelsPerUnit();
     }
 
-    void Step(int frames = 1) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Game.Step(1.0f / 60);
-        }
-    }
-
     void Press(Vec2 canvasPoint) {
         InputQueue::PressPointer(PixelOf(canvasPoint));
-        Step();
+        Frames(1);
     }
 
     void Move(Vec2 canvasPoint) {
         InputQueue::MovePointer(PixelOf(canvasPoint));
-        Step();
+        Frames(1);
     }
 
     void Release() {
         InputQueue::ReleasePointer(Input::PointerPosition());
-        Step();
+        Frames(1);
     }
 
-    Engine Game{1};
     SceneObject& Root = SceneObject::Create("canvas");
 };
 
