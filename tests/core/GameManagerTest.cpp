@@ -5,6 +5,7 @@
 #include "core/analytics/Analytics.h"
 #include "core/debug/DebugOptionsCustomization.h"
 #include "core/levels/Level.h"
+#include "platform/services/local/LocalAnalyticsBackend.h"
 #include "support/TestGame.h"
 
 #include <fmt/core.h>
@@ -177,6 +178,17 @@ TEST(DebugOptions, TheSixOptionsActOnTheGame) {
     console.Find("Reset Data")->Run();
     game.Restart();
     EXPECT_EQ(game.Text("coins"), "0");
+}
+
+TEST(GameManager, HandsThePlayersLastingIdToTheBackendOnceTheAdsAreUp) {
+    TestGame game;
+    const std::string id = Services::Get().Publisher->UserId();
+    ASSERT_FALSE(id.empty());
+    game.Restart();
+    game.Wait(1);
+    const auto& backend = dynamic_cast<LocalAnalyticsBackend&>(*Services::Get().Backend);
+    EXPECT_EQ(backend.UserId(), id);
+    EXPECT_EQ(backend.CrashReporterUserId(), id);
 }
 
 } // namespace

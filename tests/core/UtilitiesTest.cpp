@@ -3,7 +3,9 @@
 #include "core/utilities/Extensions.h"
 #include "core/utilities/WeightedValue.h"
 #include "platform/graphics/BoxCollider.h"
+#include "platform/scene/World.h"
 #include "support/EngineFixture.h"
+#include "support/TestGame.h"
 
 #include <set>
 
@@ -61,6 +63,13 @@ TEST_F(Utilities, ThePoolReusesWhatComesBackUpToItsSize) {
     EXPECT_FALSE(cubes[19]->Object().IsShown());
     EXPECT_EQ(&spawner.Get(), cubes[19]);
     EXPECT_TRUE(cubes[19]->Object().IsShown());
+}
+
+TEST(PoolSample, TakesACubeForTheSpaceKeyAndForTheButton) {
+    TestGame game({.Scene = "Pool"});
+    game.Key("space");
+    game.Tap("take");
+    EXPECT_EQ(World::Current().Root().GetAllInChildren<Examples::CubePrefabExample>().size(), 2u);
 }
 
 } // namespace
