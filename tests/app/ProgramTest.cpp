@@ -56,11 +56,14 @@ TEST(Program, SavesInTheDefaultFolderAndQuitsCleanlyOnASignal) {
     for (const std::string signal : {"INT", "TERM", "HUP"}) {
         SCOPED_TRACE(signal);
         const TempFolder folder;
+        // The graphics driver leaks as the game unloads it, and then has no name to be suppressed by.
         // `timeout` passes the signal on, and undoes the shell's shielding of a background job from SIGINT.
-        const ShellResult result = RunShell(folder, "SDL_VIDEODRIVER=offscreen timeout 60 orvanel & game=$!; "
+        const ShellResult result = RunShell(folder, "export ASAN_OPTIONS=detect_leaks=0; "
+                                                    "SDL_VIDEODRIVER=offscreen timeout 60 orvanel & game=$!; "
                                                     "until grep -qs level_started orvanel/analytics.jsonl; "
                                                     "do kill -0 $game || exit 9; sleep 0.05; done; "
-                                                    "kill -" + signal + " $game; wait $game");
+                                                    "kill -" +
+                                                        signal + " $game; wait $game");
         EXPECT_EQ(result.Status, 0);
         EXPECT_FALSE(SaveFile(folder.PathOf("orvanel/prefs.db")).Read().empty());
     }

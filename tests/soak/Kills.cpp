@@ -176,8 +176,8 @@ std::string Judge(const Step& step, const Session& session) {
 void KillOnce(std::uint32_t errand, const std::vector<Step>& steps, Dice& dice, Report& report) {
     const int index = dice.Below(steps.size());
     const Step& step = steps.at(index);
-    // The writes come early in an action, so early moments are the likelier.
-    const double share = std::pow(dice.Between(0, 1), index == 0 ? 0.5f : 3.0f);
+    // A purchase is saved early in its step, and a sale late, after its photo.
+    const double share = std::pow(dice.Between(0, 1), dice.Among({0.5f, 1.0f, 3.0f}));
     const TempFolder folder;
     StageErrand(folder, errand);
     RunToDeath(errand, folder.Path(), {index, Truncate(share * (step.Duration / std::chrono::microseconds(1)))});

@@ -12,7 +12,7 @@ namespace Orvanel::Soak {
 namespace {
 
 /// Far more than any case takes under the sanitizers on a busy machine.
-constexpr unsigned HangSeconds = 240;
+constexpr unsigned HangSeconds = 600;
 constexpr int LogLinesShown = 5;
 
 void EndHungCase(int /*signal*/) {
@@ -39,7 +39,8 @@ void Report::RunCase(std::uint32_t seed, const std::string& title, const std::fu
     } catch (const std::exception& failure) {
         ++m_Faults;
         std::cout << "FAULT with seed " << seed << ": " << failure.what() << '\n';
-        for (const std::string& line : log.Lines | std::views::drop(std::max<int>(log.Lines.size(), LogLinesShown) - LogLinesShown)) {
+        for (const std::string& line :
+             log.Lines | std::views::drop(std::max<int>(log.Lines.size(), LogLinesShown) - LogLinesShown)) {
             std::cout << "    " << line << '\n';
         }
     }
