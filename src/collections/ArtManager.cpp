@@ -47,8 +47,9 @@ std::optional<PhotoId> PhotoNamed(const std::string& file) {
     const std::size_t digits = file.find('_') + 1;
     const std::optional<int> number = ParseInt(file.substr(digits, file.rfind('.') - digits));
     for (const Maps map : AllMaps) {
-        if (number && *number >= 0 && file == ArtManager::FileId({map, *number}).append(Extension))
+        if (number && *number >= 0 && file == ArtManager::FileId({map, *number}).append(Extension)) {
             return PhotoId{map, *number};
+        }
     }
     return std::nullopt;
 }
@@ -89,8 +90,9 @@ void ArtManager::OnEnable() {
 }
 
 void ArtManager::OnFrame() {
-    if (Input::KeyPressed(Key::S))
+    if (Input::KeyPressed(Key::S)) {
         TakePhoto(0);
+    }
 }
 
 void ArtManager::TakePhoto(int value) {

@@ -17,8 +17,9 @@ std::map<PhotoId, int> ParsePrices(std::string_view text) {
         const std::optional<int> map = ParseInt(fields[0]);
         const std::optional<int> number = ParseInt(fields[1]);
         const std::optional<int> price = ParseInt(fields[2]);
-        if (map && number && price && HasIndex(AllMaps, *map))
+        if (map && number && price && HasIndex(AllMaps, *map)) {
             prices[{static_cast<Maps>(*map), *number}] = *price;
+        }
     }
     return prices;
 }
@@ -35,15 +36,17 @@ void PhotoLedger::Load(std::set<PhotoId> readablePhotos) {
     SavePhotoPrices();
 
     const bool countsChanged = storedCounts.empty() ? !m_Photos.empty() : storedCounts != Registry::SoldArtPieceCount();
-    if (countsChanged || m_Prices.size() != Split(storedPrices, ';', Empties::Drop).size())
+    if (countsChanged || m_Prices.size() != Split(storedPrices, ';', Empties::Drop).size()) {
         Log::Warning("The photo counts and prices did not match the photo files and were corrected.");
+    }
 }
 
 std::vector<int> PhotoLedger::Numbers(Maps map) const {
     std::vector<int> numbers;
     for (const PhotoId& photo : m_Photos) {
-        if (photo.Map == map)
+        if (photo.Map == map) {
             numbers.push_back(photo.Number);
+        }
     }
     return numbers;
 }
@@ -59,8 +62,9 @@ int PhotoLedger::Price(PhotoId photo) const {
 
 PhotoId PhotoLedger::NextId(Maps map) const {
     PhotoId photo{map, Count(map)};
-    for (int number = 0; m_Photos.contains(photo); ++number)
+    for (int number = 0; m_Photos.contains(photo); ++number) {
         photo.Number = number;
+    }
     return photo;
 }
 
@@ -80,16 +84,19 @@ void PhotoLedger::Remove(PhotoId photo) {
 
 void PhotoLedger::SavePhotoCount() const {
     std::vector<int> counts;
-    for (const Maps map : AllMaps)
+    counts.reserve(AllMaps.size());
+    for (const Maps map : AllMaps) {
         counts.push_back(Count(map));
+    }
     Registry::SoldArtPieceCount.Set(JoinTerminated(counts, ';'));
     Registry::Save();
 }
 
 void PhotoLedger::SavePhotoPrices() const {
     std::string prices;
-    for (const auto& [photo, price] : m_Prices)
+    for (const auto& [photo, price] : m_Prices) {
         prices += fmt::format("{}-{}-{};", IndexOf(photo.Map), photo.Number, price);
+    }
     Registry::SoldArtPiecePrice.Set(prices);
     Registry::Save();
 }

@@ -24,8 +24,9 @@ void IncomePoint::OnEnable() {
 
 void IncomePoint::EarnAnim(int index, int count) {
     VibrationManager::Instance()->HapticIncome();
-    if (index != Index)
+    if (index != Index) {
         return;
+    }
     Flip();
     Float(count);
 }

@@ -39,31 +39,38 @@ void Machine::OnEnable() {
 void Machine::OnFrame() {
     // The hold follows the pointer's state, not its release, which can fall into a frame that this machine skips.
     const bool held = Input::PointerHeld();
-    if (m_IsHolding && !held)
+    if (m_IsHolding && !held) {
         SetHolding(false);
-    if (GameManager::Instance()->ButtonDown)
+    }
+    if (GameManager::Instance()->ButtonDown) {
         return;
-    if (Input::PointerPressed())
+    }
+    if (Input::PointerPressed()) {
         SetHolding(true);
+    }
 
     const float seconds = Time::FrameTime();
     OnInputFrame(held, seconds);
-    if (m_SpeedBoost.CountDown(seconds))
+    if (m_SpeedBoost.CountDown(seconds)) {
         SetNormalSpeed();
-    if (m_IncomeBoost.CountDown(seconds))
+    }
+    if (m_IncomeBoost.CountDown(seconds)) {
         SetNormalIncome();
+    }
 }
 
 void Machine::OnDisable() {
-    if (m_IsHolding)
+    if (m_IsHolding) {
         SetHolding(false);
+    }
     KillUpgradesForMapChange();
 }
 
 void Machine::SetHolding(bool holding) {
     m_IsHolding = holding;
-    if (UpgradePanel* display = Display())
+    if (UpgradePanel* display = Display()) {
         holding ? display->AnimateEarningText() : display->StopAnimationEarningText();
+    }
     OnHoldChanged();
 }
 
@@ -87,16 +94,18 @@ bool Machine::IsMaxed(ButtonType type) const {
 }
 
 void Machine::IncrementalButtons(Maps map, ButtonType type) {
-    if (map != m_Map)
+    if (map != m_Map) {
         return;
+    }
     ApplyPurchase(type);
     RefreshMaxedButtons();
     RefreshEarnings();
 }
 
 void Machine::MenuButtons(Maps map, DrawTypeUI& item) {
-    if (map != m_Map)
+    if (map != m_Map) {
         return;
+    }
     switch (item.ButtonFunction) {
     case ButtonFunction::DrawType:
         ApplyDrawType(item.Id());
@@ -117,8 +126,9 @@ void Machine::RewardedWatched(PopUpType type) {
     } else if (type == PopUpType::Speed) {
         SetRewardedSpeed();
     } else if (type == PopUpType::DrawType) {
-        if (DrawTypeUI* offered = PopUpManager::Instance()->GetDrawTypeUI())
+        if (DrawTypeUI* offered = PopUpManager::Instance()->GetDrawTypeUI()) {
             MenuButtons(m_Map, *offered);
+        }
     }
 }
 
@@ -179,8 +189,9 @@ void Machine::RaiseIncome(int index, float shown, float earned) {
 }
 
 void Machine::RefreshEarnings() const {
-    if (UpgradePanel* display = Display())
+    if (UpgradePanel* display = Display()) {
         display->SetEarningPerSecondText(GetEarningPerSecond());
+    }
 }
 
 void Machine::RefreshMaxedButtons() const {
@@ -188,8 +199,9 @@ void Machine::RefreshMaxedButtons() const {
 }
 
 void Machine::OpenTimer(PopUpType type, float seconds) {
-    if (UpgradePanel* display = Display())
+    if (UpgradePanel* display = Display()) {
         display->OpenTimer(type, seconds);
+    }
 }
 
 } // namespace Orvanel

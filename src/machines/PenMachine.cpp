@@ -43,8 +43,9 @@ void PenMachine::OnInputFrame(bool held, float seconds) {
 }
 
 void PenMachine::StepRotateMultiplier(float seconds) {
-    if (m_RotateMultiplier.Step(seconds))
+    if (m_RotateMultiplier.Step(seconds)) {
         RefreshEarnings();
+    }
 }
 
 void PenMachine::RewardedWatched(PopUpType type) {
@@ -61,8 +62,9 @@ void PenMachine::KillUpgradesForMapChange() {
     // Landing later would tell the next map's merge button about this machine's pens.
     FinishMerge();
     Machine::KillUpgradesForMapChange();
-    if (m_SpecialPen)
+    if (m_SpecialPen) {
         OfferAgain(PopUpType::Gradient);
+    }
     m_SpecialPenIncomeValue = 0;
     RemoveSpecialPen();
 }
@@ -88,8 +90,9 @@ void PenMachine::RefreshMergeButton() {
 }
 
 void PenMachine::SpecialOffer() {
-    if (m_SpecialPen)
+    if (m_SpecialPen) {
         return;
+    }
     m_SpecialPen = AddSpecialPen();
     const Config& config = Config::Instance();
     m_SpecialPenIncomeValue = config.GetSpecialPenIncome().value_or(DefaultSpecialPenIncome);
@@ -124,14 +127,16 @@ void PenMachine::ApplyBackGround(int id) {
 }
 
 void PenMachine::ChangeBackGroundColor(Color color) {
-    for (const Handle<PaintCanvas>& canvas : PaintableTextures)
+    for (const Handle<PaintCanvas>& canvas : PaintableTextures) {
         canvas->ClearColor = color.WithAlpha(0);
+    }
     GroundMaterial->Color = color;
 }
 
 void PenMachine::ClearSoldDrawing() {
-    for (const Handle<PaintCanvas>& canvas : PaintableTextures)
+    for (const Handle<PaintCanvas>& canvas : PaintableTextures) {
         canvas->Clear();
+    }
     GuiManager::Instance()->UpdateTotalMoneyAnimation(PaintableTextures.front()->Object().Position());
 }
 

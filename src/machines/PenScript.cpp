@@ -35,18 +35,21 @@ Color Sample(const Bitmap& picture, Vec2 place) {
 } // namespace
 
 void PenScript::OnCreate() {
-    if (!LocalRotate)
+    if (!LocalRotate) {
         Wobble();
-    if (Registry::ScaleCount() >= SecondParticleStep)
+    }
+    if (Registry::ScaleCount() >= SecondParticleStep) {
         ShowParticle(*DrawParticle1, *DrawParticle);
-    else
+    } else {
         ShowParticle(*DrawParticle, *DrawParticle1);
+    }
     SetPenLevel(m_PenLevel);
 }
 
 void PenScript::OnFrame() {
-    if (DrawMode)
+    if (DrawMode) {
         SetColor(ColorAt(Object().Position()), true);
+    }
 }
 
 void PenScript::Wobble() {
@@ -57,8 +60,9 @@ void PenScript::Wobble() {
 
 void PenScript::SetPenLevel(int level) {
     m_PenLevel = level;
-    if (level != PenLevels::Special)
+    if (level != PenLevels::Special) {
         Renderer->Material = LevelMaterials[static_cast<std::size_t>(level) % LevelMaterials.size()];
+    }
 }
 
 void PenScript::SetColor(Color color, bool isSpecialOffer) {
@@ -76,8 +80,9 @@ void PenScript::SpecialOffer() {
 }
 
 void PenScript::ChangeParticle() {
-    if (m_ActiveParticle == DrawParticle1)
+    if (m_ActiveParticle == DrawParticle1) {
         return;
+    }
     ShowParticle(*DrawParticle1, *DrawParticle);
     ColorParticles(Brush->Color);
 }
@@ -95,8 +100,9 @@ void PenScript::ShowParticle(ParticleSystem& shown, ParticleSystem& hidden) {
 
 void PenScript::ColorParticles(Color color) {
     m_ActiveParticle->StartColor = color;
-    for (const auto& child : m_ActiveParticle->Object().Children())
+    for (const auto& child : m_ActiveParticle->Object().Children()) {
         child->Get<ParticleSystem>()->StartColor = color;
+    }
 }
 
 Color PenScript::ColorAt(Vec3 position) const {
@@ -111,13 +117,15 @@ Color PenScript::ColorAt(Vec3 position) const {
 
 void PenScript::AddMaterialColor() {
     Colors.clear();
-    for (const MaterialPtr& material : LevelMaterials)
+    for (const MaterialPtr& material : LevelMaterials) {
         Colors.push_back(material->Color);
+    }
 }
 
 void PenScript::SetPenColors() {
-    for (std::size_t level = 0; level < Colors.size(); ++level)
+    for (std::size_t level = 0; level < Colors.size(); ++level) {
         LevelMaterials.at(level)->Color = Colors[level];
+    }
 }
 
 } // namespace Orvanel

@@ -79,6 +79,7 @@ void MeasureScreen(const SideScreen& screen, const Options& options, Report& rep
 
 std::vector<Benchmark> ScreenBenchmarks() {
     std::vector<Benchmark> benchmarks;
+    benchmarks.reserve(SideScreens.size());
     for (const SideScreen& screen : SideScreens) {
         benchmarks.push_back({fmt::format("screen-{}", screen.Name), std::bind_front(MeasureScreen, screen)});
     }

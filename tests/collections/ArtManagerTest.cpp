@@ -17,12 +17,13 @@ std::string Picture() {
     return *Png::Encode(Bitmap(4, 4));
 }
 
-TestGameOptions WithArtHouse(PreferenceValues saved, Files files = {}) {
+TestGameOptions WithArtHouse(PreferenceValues saved, const Files& files = {}) {
     TestGameOptions options = QuietGame(std::move(saved), R"("v1.5_useArtHouseButton": 1)");
     options.Prepare = [files](Services& services) {
-                for (const auto& [name, bytes] : files)
-                    ASSERT_TRUE(services.Files->Write(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
-};
+        for (const auto& [name, bytes] : files) {
+            ASSERT_TRUE(services.Files->Write(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+        }
+    };
     return options;
 }
 
@@ -42,8 +43,9 @@ TEST(ArtManager, APhotoShowsTheDrawingCentredOnItsGround) {
     for (int y = 0; y < photo.Height(); ++y) {
         for (int x = 0; x < photo.Width(); ++x) {
             const Vec2 place = Vec2(x, y) / Vec2(photo.Width(), photo.Height());
-            if (photo.At(x, y) != photo.At(0, 0))
+            if (photo.At(x, y) != photo.At(0, 0)) {
                 drawn = {glm::min(drawn.Min, place), glm::max(drawn.Max, place)};
+            }
         }
     }
     EXPECT_LT(glm::distance(drawn.Center(), Vec2(0.5f)), 0.01f);
@@ -54,8 +56,9 @@ TEST(ArtManager, APhotoShowsTheDrawingCentredOnItsGround) {
 TEST(ArtManager, NumbersFillGapsUntilTheGalleryIsFull) {
     TestGame game(WithArtHouse({{"SoldArtSlotCountKey", "4;1;1"}},
                                {{"Saved/Trochel_0.png", Picture()}, {"Saved/Trochel_2.png", Picture()}}));
-    for (const int price : {10, 20, 30})
+    for (const int price : {10, 20, 30}) {
         ArtManager::Instance()->TakePhoto(price);
+    }
     game.Frames(1);
     EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "4;0;0;");
     EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-1-10;0-3-20;");

@@ -4,7 +4,7 @@
 
 #include <csignal>
 #include <iostream>
-#include <ranges>
+#include <span>
 
 #include <unistd.h>
 
@@ -40,7 +40,7 @@ void Report::RunCase(std::uint32_t seed, const std::string& title, const std::fu
         ++m_Faults;
         std::cout << "FAULT with seed " << seed << ": " << failure.what() << '\n';
         for (const std::string& line :
-             log.Lines | std::views::drop(std::max<int>(log.Lines.size(), LogLinesShown) - LogLinesShown)) {
+             std::span(log.Lines).last(std::min<std::size_t>(log.Lines.size(), LogLinesShown))) {
             std::cout << "    " << line << '\n';
         }
     }

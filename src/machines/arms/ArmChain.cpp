@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <span>
 
 namespace Orvanel {
 namespace {
@@ -109,7 +109,7 @@ void ArmChain::InitialPen(int count, const std::vector<int>& levels, const std::
 PenList ArmChain::Pens() const {
     PenList pens;
     pens.reserve(m_ArmCount * ArmSetup::SlotCount);
-    for (const ArmSetup& arm : Arms | std::views::take(m_ArmCount)) {
+    for (const ArmSetup& arm : std::span(Arms).first(m_ArmCount)) {
         pens.insert(pens.end(), arm.PenScripts().begin(), arm.PenScripts().end());
     }
     return pens;
@@ -126,7 +126,7 @@ void ArmChain::SetPainting(bool painting) {
 
 void ArmChain::SetMode(RotateMode mode) {
     m_RotateMode = mode;
-    std::ranges::for_each(Arms | std::views::drop(1),
+    std::ranges::for_each(std::span(Arms).subspan(1),
                           mode == RotateMode::Rotate360 ? &ArmSetup::SetQuaternionIdentity : &ArmSetup::KillTween);
     ChangeGroundPaintableSet();
 }

@@ -35,12 +35,14 @@ std::vector<int> CircleRig::PenAngles(int count) {
     const int quarter = count / 4;
     std::vector<int> angles;
     for (int i = 0; i < quarter; ++i) {
-        for (const int place : {i, i + half, i + quarter, i + quarter + half})
+        for (const int place : {i, i + half, i + quarter, i + quarter + half}) {
             angles.push_back(place * gap);
+        }
     }
     for (int place = 0; place < count; ++place) {
-        if (std::ranges::find(angles, place * gap) == angles.end())
+        if (std::ranges::find(angles, place * gap) == angles.end()) {
             angles.push_back(place * gap);
+        }
     }
     return angles;
 }
@@ -65,8 +67,9 @@ void CircleRig::ShowStep(int step) {
 }
 
 void CircleRig::ShowOnlyActiveCanvas() const {
-    for (const CircleStep& step : Steps)
+    for (const CircleStep& step : Steps) {
         step.PaintableTexture->Object().SetActive(&step == &ActiveStep());
+    }
 }
 
 void CircleRig::StartAt(int step, VirtualCamera& camera) {
@@ -89,8 +92,9 @@ float CircleRig::GrowthAt(int step) const {
 PenScript& CircleRig::AddPen(int slot) const {
     PenScript& pen = PencilPrefab.Instantiate<PenScript>(&ActiveStep().Trochel.GetTrochel());
     SeatPen(pen.Object(), slot);
-    if (m_Step == 0)
+    if (m_Step == 0) {
         pen.PaintSphere().Radius = Config::Instance().GetLineWeight(Maps::Trochel).value_or(DefaultLineWeight);
+    }
     return pen;
 }
 

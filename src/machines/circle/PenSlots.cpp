@@ -3,7 +3,6 @@
 #include "machines/PenScript.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Orvanel {
 
@@ -14,7 +13,7 @@ int PenSlots::OrdinaryCount() const {
 
 int PenSlots::GetPenPositionDegreeIndex() const {
     int slot = 0;
-    while (std::ranges::count(m_PenAngleIndexDict | std::views::values, slot) > 0) {
+    while (std::ranges::any_of(m_PenAngleIndexDict, [slot](const auto& taken) { return taken.second == slot; })) {
         ++slot;
     }
     return slot;

@@ -59,10 +59,12 @@ void RotationManager::OnStart() {
 
 void RotationManager::GetPenCountPerScale() {
     const Config& config = Config::Instance();
-    if (config.GetPenCount(0).value_or(-1) < 0)
+    if (config.GetPenCount(0).value_or(-1) < 0) {
         return;
-    for (int step = 0; int& allowance : Rig.PenCountPerScale)
+    }
+    for (int step = 0; int& allowance : Rig.PenCountPerScale) {
         allowance = std::max(config.GetPenCount(step++).value_or(1), 0);
+    }
 }
 
 void RotationManager::InitialProperties() {
@@ -71,8 +73,9 @@ void RotationManager::InitialProperties() {
     ArtManager::Instance()->ScaleCamera();
 
     const int incomePoints = Registry::Map0IncomeCount.Within(1, Count(Rig.ActiveStep().IncomePoints));
-    for (int index = 0; index < incomePoints; ++index)
+    for (int index = 0; index < incomePoints; ++index) {
         Rig.IncreaseIncome(index);
+    }
 
     const int pens = Registry::PenCount.Within(1, PenAllowance(lastStep) + MostExtraPens);
     std::vector<int> levels = GetPenLevels();
@@ -105,8 +108,9 @@ int RotationManager::CheckForIncome() const {
     const float window = Rig.CenterRotationSpeed * Time::PhysicsStep * RotateMultiplier();
     const std::vector<float>& angles = Rig.ActiveStep().IncomePoints;
     for (int point = 0; point < IncomeCount(); ++point) {
-        if (std::abs(angles[static_cast<std::size_t>(point)] - Rig.TotalRotationAmount()) <= window)
+        if (std::abs(angles[static_cast<std::size_t>(point)] - Rig.TotalRotationAmount()) <= window) {
             return point;
+        }
     }
     return -1;
 }
@@ -174,8 +178,9 @@ PenScript& RotationManager::AddPen(int index, bool isSpecialOffer, int penLevel)
 }
 
 void RotationManager::ScaleUp() {
-    if (IsScaleMaxed())
+    if (IsScaleMaxed()) {
         return;
+    }
     FinishMerge();
     Registry::ScaleCount.Set(Rig.Step() + 1);
     Registry::Save();
@@ -202,23 +207,27 @@ void RotationManager::ScaleOuterCircle(bool isInitial) {
     ArtManager::Instance()->ScaleCamera();
 
     for (const Handle<PenScript>& pen : Pens()) {
-        if (step >= PenScript::SecondParticleStep)
+        if (step >= PenScript::SecondParticleStep) {
             pen->ChangeParticle();
-        if (step == 1)
+        }
+        if (step == 1) {
             pen->PaintSphere().Radius = FirstStepBrushRadius;
+        }
     }
 }
 
 void RotationManager::ReplacePens() {
     // The slots follow the pens, or a later pen would be put where another already stands.
     m_Slots.Renumber();
-    for (int slot = 0; const Handle<PenScript>& pen : Pens())
+    for (int slot = 0; const Handle<PenScript>& pen : Pens()) {
         Rig.PlacePen(*pen, slot++);
+    }
 }
 
 void RotationManager::AddIncome() {
-    if (IsIncomeMaxed())
+    if (IsIncomeMaxed()) {
         return;
+    }
     const int index = IncomeCount();
     Registry::Map0IncomeCount.Set(index + 1);
     Registry::Save();
@@ -227,8 +236,9 @@ void RotationManager::AddIncome() {
 
 void RotationManager::ApplyDrawType(int id) {
     for (const CircleDrawType& drawType : Rig.DrawTypes) {
-        if (drawType.Id == id)
+        if (drawType.Id == id) {
             ChangeDrawType(drawType.CircleRotationSpeed);
+        }
     }
 }
 
@@ -244,8 +254,9 @@ bool RotationManager::IsMergeable() {
 
 void RotationManager::MergePens() {
     const std::optional<MergeGroup> group = m_Slots.FindMerge();
-    if (!group)
+    if (!group) {
         return;
+    }
     FinishMerge();
     EventManager::Hub().MergeButtonShowEvent.Raise(false);
 
@@ -278,8 +289,9 @@ Handle<PenScript> RotationManager::AddSpecialPen() {
 
 void RotationManager::RemoveSpecialPen() {
     const Handle<PenScript> pen = TakeSpecialPen();
-    if (!pen)
+    if (!pen) {
         return;
+    }
     m_Slots.Remove(*pen);
     pen->Remove();
     RefreshMaxedButtons();
@@ -290,14 +302,16 @@ void RotationManager::RemoveSpecialPen() {
 
 void RotationManager::OnInputFrame(bool held, float seconds) {
     PenMachine::OnInputFrame(held, seconds);
-    if (held && !m_TutorialFinished)
+    if (held && !m_TutorialFinished) {
         CountTutorialHold(seconds);
+    }
 }
 
 void RotationManager::CountTutorialHold(float seconds) {
     TutorialManager& tutorial = *TutorialManager::Instance();
-    if (tutorial.TutorialStage() != TutorialStage::Hold)
+    if (tutorial.TutorialStage() != TutorialStage::Hold) {
         return;
+    }
     m_TutorialHoldTimer -= seconds;
     if (m_TutorialHoldTimer <= 0) {
         tutorial.ProgressTutorial();
@@ -306,8 +320,9 @@ void RotationManager::CountTutorialHold(float seconds) {
 }
 
 void RotationManager::OnCoinUpdateDrawTypeTutorial() {
-    if (Registry::IsTutorialAt(TutorialStage::DrawType) && Registry::CoinCount() >= DrawTypeTutorialCoins)
+    if (Registry::IsTutorialAt(TutorialStage::DrawType) && Registry::CoinCount() >= DrawTypeTutorialCoins) {
         TutorialManager::Instance()->OpenTutorialPanel();
+    }
 }
 
 } // namespace Orvanel

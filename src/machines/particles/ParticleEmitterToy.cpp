@@ -15,10 +15,12 @@ constexpr float GrowSeconds = 1;
 
 void ParticleEmitterToy::OnFrame() {
     Rotor->RotateLocal(Axis::Up, RotorSpeed * Machine->SimulationSpeed() * Time::FrameTime());
-    if (const int owned = Rotation2DManager::OwnedSystems(); owned != m_BeadsShown)
+    if (const int owned = Rotation2DManager::OwnedSystems(); owned != m_BeadsShown) {
         ShowBeads(owned);
-    if (const float scale = 1 + Growth * (ParticleScale::Stored() - ParticleScale::Smallest); scale != m_Scale)
+    }
+    if (const float scale = 1 + Growth * (ParticleScale::Stored() - ParticleScale::Smallest); scale != m_Scale) {
         GrowTo(scale);
+    }
 }
 
 void ParticleEmitterToy::GrowTo(float scale) {

@@ -51,8 +51,9 @@ void Rotation2DManager::OnStart() {
     m_CamInitialYPos = m_Vcam->Object().Position().y;
     m_IncomeTimer.Begin(StandartIncomeInterval);
     SetScale();
-    for (int count = 1; count < OwnedSystems(); ++count)
+    for (int count = 1; count < OwnedSystems(); ++count) {
         AddParticle(true);
+    }
     ChangeTexture(StoredDrawType(ShapeCount), true);
     ChangeGroundColor(StoredBackGround(Count(BackGroundColors)));
     RefreshMaxedButtons();
@@ -68,8 +69,9 @@ void Rotation2DManager::OnPhysicsStep() {
 }
 
 void Rotation2DManager::OnMapChanged() {
-    for (ParticleSystem* system : m_Particles)
+    for (ParticleSystem* system : m_Particles) {
         system->Object().Show();
+    }
     RefreshEarnings();
 }
 
@@ -115,8 +117,9 @@ void Rotation2DManager::ApplyPurchase(ButtonType type) {
 
 void Rotation2DManager::AddParticle(bool isInitial) {
     if (!isInitial) {
-        if (OwnedSystems() == MostSystems)
+        if (OwnedSystems() == MostSystems) {
             return;
+        }
         Registry::ParticleCount.Set(OwnedSystems() + 1);
         Registry::Save();
     }
@@ -146,14 +149,16 @@ void Rotation2DManager::ScaleUp() {
 void Rotation2DManager::SetScale() {
     SizeCurve size = ParentParticle().StartSize;
     size.Multiplier = ParticleScale::Stored();
-    for (ParticleSystem* system : m_Particles)
+    for (ParticleSystem* system : m_Particles) {
         system->StartSize = system->FirstChild().StartSize = size;
+    }
     SetCameraOffset();
 }
 
 void Rotation2DManager::SetCameraOffset() {
-    if (const float beyond = ParticleScale::Stored() - CameraRisesFrom; beyond >= 0)
+    if (const float beyond = ParticleScale::Stored() - CameraRisesFrom; beyond >= 0) {
         Animate::PositionY(m_Vcam->Object(), m_CamInitialYPos + beyond * CameraRisePerScale, CameraRiseSeconds);
+    }
     ArtManager::Instance()->SetParticleCamera(ParticleScale::Steps());
 }
 
@@ -166,8 +171,9 @@ void Rotation2DManager::SellArt() {
 }
 
 Routine Rotation2DManager::SellCoroutine() {
-    for (ParticleSystem* system : m_Particles)
+    for (ParticleSystem* system : m_Particles) {
         system->Object().Hide();
+    }
     for (ParticleSystem* extra : std::exchange(m_ExtraParticles, {})) {
         std::erase(m_Particles, extra);
         extra->Object().Destroy();
@@ -182,15 +188,18 @@ Routine Rotation2DManager::SellCoroutine() {
 }
 
 void Rotation2DManager::ChangeTexture(int id, bool initial) {
-    if (std::exchange(m_CurrentShape, Shape{id}) == Shape{id})
-        return;
-    if (initial) {
-        for (ParticleSystem* system : m_Particles)
-            GiveCurrentShape(*system);
+    if (std::exchange(m_CurrentShape, Shape{id}) == Shape{id}) {
         return;
     }
-    for (ParticleSystem* system : m_Particles)
+    if (initial) {
+        for (ParticleSystem* system : m_Particles) {
+            GiveCurrentShape(*system);
+        }
+        return;
+    }
+    for (ParticleSystem* system : m_Particles) {
         system->Pause();
+    }
     GiveCurrentShape(*m_ExtraParticles.emplace_back(CopyFirstSystem()));
 }
 
@@ -213,11 +222,13 @@ void Rotation2DManager::ChangeSpeed(bool faster) {
 }
 
 void Rotation2DManager::SetSimulationSpeed(float speed) {
-    for (ParticleSystem* system : m_Particles)
+    for (ParticleSystem* system : m_Particles) {
         system->SimulationSpeed = system->FirstChild().SimulationSpeed = speed;
+    }
     // The glide goes on after the map is left, when the display belongs to another machine.
-    if (IsEnabled())
+    if (IsEnabled()) {
         RefreshEarnings();
+    }
 }
 
 } // namespace Orvanel

@@ -53,8 +53,9 @@ void ArmManager::ArmSetup::ChangeLineColor() const {
 }
 
 void ArmManager::OnCreate() {
-    for (const ArmSetup& arm : Arms)
+    for (const ArmSetup& arm : Arms) {
         arm.Initial();
+    }
 }
 
 void ArmManager::OnFrame() {
@@ -66,10 +67,12 @@ void ArmManager::OnFrame() {
 
 void ArmManager::OnPhysicsStep() {
     UpdateArms();
-    if (std::exchange(m_PenWanted, false))
+    if (std::exchange(m_PenWanted, false)) {
         AddPen();
-    if (std::exchange(m_ArmWanted, false))
+    }
+    if (std::exchange(m_ArmWanted, false)) {
         AddArm();
+    }
 }
 
 void ArmManager::UpdateArms() {
@@ -90,17 +93,20 @@ void ArmManager::UpdateArms() {
 }
 
 void ArmManager::AddPen() {
-    if (m_ArmIdx >= Arms.size())
+    if (m_ArmIdx >= Arms.size()) {
         return;
+    }
     SceneObject& pen = Pen.Instantiate();
     if (InsertionStyle == PenInsertionStyle::ArmOrder) {
         Arms[ArmIdx++ % Arms.size()].AddPen(pen, NextColor());
     } else if (InsertionStyle == PenInsertionStyle::LineOrder) {
         ArmSetup& arm = Arms[m_ArmIdx];
-        if (arm.Arm->IsShown())
+        if (arm.Arm->IsShown()) {
             arm.AddPen(pen, NextColor());
-        if (arm.Cube->LocalScale().x * PensPerBarScale <= static_cast<float>(arm.PenCount()))
+        }
+        if (arm.Cube->LocalScale().x * PensPerBarScale <= static_cast<float>(arm.PenCount())) {
             ++m_ArmIdx;
+        }
     }
 }
 
@@ -133,8 +139,9 @@ void ArmManager::ShowPencils() {
 }
 
 void ArmManager::FixArmRotationFor360Mode() {
-    for (const ArmSetup& arm : Arms)
+    for (const ArmSetup& arm : Arms) {
         arm.Arm->SetLocalRotation(NoRotation);
+    }
 }
 
 void ArmManager::SellButton() {

@@ -13,8 +13,9 @@ constexpr std::size_t ExpectedPathLength = 100'000;
 } // namespace
 
 void ChensParticle::SetAttractor(Attractor value) {
-    if (value < Attractor::Att1 || value > Attractor::Att5)
+    if (value < Attractor::Att1 || value > Attractor::Att5) {
         throw std::out_of_range("value");
+    }
     m_Attractor = value;
     if (value == Attractor::Att1) {
         Lerp = 0.01f;
@@ -39,13 +40,15 @@ Vec3 ChensParticle::CalculateAlgorithm() const {
 void ChensParticle::Draw() {
     const Vec3 position = Object().Position();
     Color color = PureHue(0);
-    if (Coloring == ColorMode::Distance)
+    if (Coloring == ColorMode::Distance) {
         color = ColorByDistance(position, ColorRadius);
-    else if (Coloring == ColorMode::RotationAngle)
+    } else if (Coloring == ColorMode::RotationAngle) {
         color = ColorByAngle(position);
+    }
     PaintSphere->Color = color;
-    if (m_Pen)
+    if (m_Pen) {
         m_Pen->SetColor(color, false);
+    }
 }
 
 void ChensParticle::OnStart() {
@@ -58,10 +61,12 @@ void ChensParticle::OnStart() {
 void ChensParticle::OnFrame() {
     for (int step = 0; step < Interval; ++step) {
         m_RealPosition += CalculateAlgorithm() * Lerp;
-        if (!IsFinite(m_RealPosition))
+        if (!IsFinite(m_RealPosition)) {
             return;
-        if (const std::optional<Vec3> position = Projected(m_RealPosition, Projection))
+        }
+        if (const std::optional<Vec3> position = Projected(m_RealPosition, Projection)) {
             Object().SetPosition(*position);
+        }
         LineRenderer->Positions.push_back(Object().Position());
         Draw();
     }

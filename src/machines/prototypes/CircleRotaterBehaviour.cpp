@@ -25,8 +25,9 @@ void HideDescendants(const SceneObject& parent) {
 } // namespace
 
 void CircleRotaterBehaviour::ChangeColor(int index, bool changeColor) {
-    if (!changeColor || !HasIndex(Colors, index))
+    if (!changeColor || !HasIndex(Colors, index)) {
         return;
+    }
     m_CurrentColor = Colors[index];
     Recolor(*InitialTorus, m_CurrentColor);
 }
@@ -37,8 +38,9 @@ void CircleRotaterBehaviour::SetColors(std::vector<Color> colors) {
 }
 
 void CircleRotaterBehaviour::SellObject() {
-    for (const auto& rotator : Rotators)
+    for (const auto& rotator : Rotators) {
         rotator->Object().Hide();
+    }
     Rotators.clear();
     HideDescendants(*TrailObjectsParent);
 }
@@ -46,10 +48,12 @@ void CircleRotaterBehaviour::SellObject() {
 void CircleRotaterBehaviour::OnPhysicsStep() {
     Angle += Time::PhysicsStep;
     InitialTorus->LookAt(Vec3(0));
-    if (const Vec3 position = PointOnCurve(RotationType, CircleRotPlain, Angle, Radius); IsFinite(position))
+    if (const Vec3 position = PointOnCurve(RotationType, CircleRotPlain, Angle, Radius); IsFinite(position)) {
         Object().SetPosition(position);
-    if (RotationType == RotationType::PlainCircle && CircleRotPlain == RotaionPlain::XZ)
+    }
+    if (RotationType == RotationType::PlainCircle && CircleRotPlain == RotaionPlain::XZ) {
         LayFlat(*InitialTorus);
+    }
 
     m_Timer -= Time::PhysicsStep;
     if (m_Timer <= 0) {
@@ -60,10 +64,12 @@ void CircleRotaterBehaviour::OnPhysicsStep() {
 
 void CircleRotaterBehaviour::LeaveCopy() const {
     SceneObject& copy = TorusPrefab.Instantiate(InitialTorus->Position(), InitialTorus->Rotation(), TrailObjectsParent);
-    if (CircleRotPlain == RotaionPlain::XZ)
+    if (CircleRotPlain == RotaionPlain::XZ) {
         LayFlat(copy);
-    if (CanChangeColor)
+    }
+    if (CanChangeColor) {
         Recolor(copy, m_CurrentColor);
+    }
 }
 
 } // namespace Orvanel

@@ -21,10 +21,11 @@ void CircleUIController::OnStart() {
 void CircleUIController::OnFrame() {
     const auto turn = [this](Vec3 axis, Key forwards, Key backwards) {
         const float degrees = Time::PhysicsStep * CamRotateSpeed;
-        if (Input::KeyHeld(forwards))
+        if (Input::KeyHeld(forwards)) {
             m_Cam->Object().RotateAround(Vec3(0), axis, degrees);
-        else if (Input::KeyHeld(backwards))
+        } else if (Input::KeyHeld(backwards)) {
             m_Cam->Object().RotateAround(Vec3(0), axis, -degrees);
+        }
     };
     turn(Axis::Up, Key::Right, Key::Left);
     turn(Axis::Forward, Key::Up, Key::Down);

@@ -21,8 +21,9 @@ Vec3 LorenzParticle::CalculateLorenz() const {
 void LorenzParticle::CalculatePos() {
     m_RealPosition += (CalculateLorenz() - m_RealPosition) * StepShare;
     m_InitialPosition = Object().Position();
-    if (IsFinite(m_RealPosition))
+    if (IsFinite(m_RealPosition)) {
         StartRoutine(GoToNextPosition(GlideFrames));
+    }
 }
 
 void LorenzParticle::OnStart() {

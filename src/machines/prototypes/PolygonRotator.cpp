@@ -19,8 +19,9 @@ constexpr float TapSteps = 3;
 } // namespace
 
 void PolygonRotator::SwitchObject() {
-    for (const auto& object : Objects)
+    for (const auto& object : Objects) {
         object->Hide();
+    }
     Objects.at(static_cast<std::size_t>(ShownType))->Show();
 }
 
@@ -30,21 +31,24 @@ void PolygonRotator::OnPhysicsStep() {
     Sprite->RotateLocal(Axis::Up, RotationAmount);
     Sprite->SetLocalScale(Sprite->LocalScale() + (ScaleDown ? -ScaleAmount : ScaleAmount));
 
-    if (IsPainting)
+    if (IsPainting) {
         Paint();
-    else if (m_InstantiateTimer > DelayForCreate)
+    } else if (m_InstantiateTimer > DelayForCreate) {
         LeaveCopy();
+    }
     Earn();
 
-    if (const float scale = Sprite->LocalScale().x; scale <= SmallestScale || scale > LargestScale)
+    if (const float scale = Sprite->LocalScale().x; scale <= SmallestScale || scale > LargestScale) {
         ScaleDown = !ScaleDown;
+    }
 }
 
 void PolygonRotator::Paint() const {
     for (const auto& decal : PaintDecals) {
         decal->Radius = Sprite->LocalScale().x / 2;
-        if (m_Count == 0)
+        if (m_Count == 0) {
             decal->Stamp();
+        }
     }
 }
 
@@ -58,8 +62,9 @@ void PolygonRotator::LeaveCopy() {
 }
 
 void PolygonRotator::Earn() {
-    if (Input::PointerPressed())
+    if (Input::PointerPressed()) {
         m_InstantiateTimer += TapSteps * Time::PhysicsStep;
+    }
     m_SellTextValue += m_Earning.Advance() + TapEarning::Resting * Time::PhysicsStep;
     SellArtText->SetText(FormatFixed(m_SellTextValue, 2));
 }

@@ -6,10 +6,12 @@
 namespace Orvanel {
 
 void Recolor(SceneObject& object, Color color) {
-    if (MeshRenderer* renderer = object.Get<MeshRenderer>())
+    if (MeshRenderer* renderer = object.Get<MeshRenderer>()) {
         renderer->OwnMaterial()->Color = color;
-    if (TrailRenderer* trail = object.Get<TrailRenderer>())
+    }
+    if (TrailRenderer* trail = object.Get<TrailRenderer>()) {
         trail->Color = color;
+    }
 }
 
 } // namespace Orvanel

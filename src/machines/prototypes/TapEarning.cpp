@@ -19,18 +19,22 @@ UpgradePanel& EarningsDisplay() {
 } // namespace
 
 float TapEarning::Advance() {
-    if (Input::PointerPressed())
+    if (Input::PointerPressed()) {
         m_DefaultEarningValue += RisePerSecond * Time::FrameTime();
+    }
     HighlightEarningsWhileHeld();
-    m_DefaultEarningValue = m_DefaultEarningValue > Resting ? m_DefaultEarningValue - FallPerSecond * Time::PhysicsStep : Resting;
+    m_DefaultEarningValue =
+        m_DefaultEarningValue > Resting ? m_DefaultEarningValue - FallPerSecond * Time::PhysicsStep : Resting;
     return m_DefaultEarningValue;
 }
 
 void HighlightEarningsWhileHeld() {
-    if (Input::PointerPressed())
+    if (Input::PointerPressed()) {
         EarningsDisplay().AnimateEarningText();
-    if (Input::PointerReleased())
+    }
+    if (Input::PointerReleased()) {
         EarningsDisplay().StopAnimationEarningText();
+    }
 }
 
 } // namespace Orvanel

@@ -14,6 +14,7 @@ struct BackGroundColor {
     /// A table in which every background has the id of its position, as the menu expects.
     static std::vector<BackGroundColor> Numbered(const std::vector<Orvanel::Color>& colors) {
         std::vector<BackGroundColor> table;
+        table.reserve(colors.size());
         for (int id = 0; const Orvanel::Color& color : colors) {
             table.push_back({id++, color});
         }

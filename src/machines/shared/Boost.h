@@ -23,8 +23,9 @@ public:
 
     /// Lets time pass; true in the call in which it runs out.
     bool CountDown(float seconds) {
-        if (!HasTimeLeft())
+        if (!HasTimeLeft()) {
             return false;
+        }
         m_TimeLeft -= seconds;
         return !HasTimeLeft();
     }

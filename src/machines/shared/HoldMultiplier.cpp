@@ -13,20 +13,22 @@ constexpr float FallPerSecond = 3;
 } // namespace
 
 void HoldMultiplier::Frame(bool held, float seconds) {
-    if (held)
+    if (held) {
         m_Timer = Linger;
+    }
     m_Timer -= seconds;
 }
 
 bool HoldMultiplier::Step(float seconds) {
-    if (m_Timer > 0)
+    if (m_Timer > 0) {
         m_Value = std::min(m_Value, Peak) + RisePerSecond * seconds;
-    else if (m_Value > 1)
+    } else if (m_Value > 1) {
         m_Value -= FallPerSecond * seconds;
-    else if (m_Value < 1)
+    } else if (m_Value < 1) {
         m_Value = 1;
-    else
+    } else {
         return false;
+    }
     return true;
 }
 

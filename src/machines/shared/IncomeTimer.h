@@ -14,8 +14,9 @@ public:
     /// income points has its turn.
     std::optional<int> Advance(float seconds, bool isHolding, int pointCount) {
         m_TimeLeft -= isHolding ? seconds * HoldRate : seconds;
-        if (m_TimeLeft > 0)
+        if (m_TimeLeft > 0) {
             return std::nullopt;
+        }
         m_TimeLeft = m_Interval;
         return static_cast<int>(m_IncomeIndex++ % static_cast<unsigned>(pointCount));
     }

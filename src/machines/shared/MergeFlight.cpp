@@ -32,14 +32,16 @@ void MergeFlight::Begin(const MergeGroup& group, Vec3 meetingPoint, std::functio
 
 void MergeFlight::Finish() {
     // The end of the way out begins the way back.
-    while (m_Leg.IsRunning())
+    while (m_Leg.IsRunning()) {
         Animation(m_Leg).Complete();
+    }
 }
 
 void MergeFlight::Meet() {
     const auto& [survivor, second, third] = m_Group;
-    if (m_Met)
+    if (m_Met) {
         m_Met();
+    }
     second->Remove();
     third->Remove();
     m_Leg = Animate::LocalPosition(survivor->Object(), m_Home, SecondsEachWay).OnComplete([this] { Land(); });

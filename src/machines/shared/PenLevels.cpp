@@ -15,8 +15,9 @@ int Weight(int level) {
 
 int TotalWeight(const PenList& pens) {
     int total = 0;
-    for (const Handle<PenScript>& pen : pens)
+    for (const Handle<PenScript>& pen : pens) {
         total += Weight(pen->PenLevel());
+    }
     return total;
 }
 
@@ -26,13 +27,15 @@ void Sort(PenList& pens) {
 
 std::optional<MergeGroup> FindMerge(PenList& pens) {
     constexpr std::size_t GroupSize = std::tuple_size_v<MergeGroup>;
-    if (pens.size() < GroupSize)
+    if (pens.size() < GroupSize) {
         return std::nullopt;
+    }
     Sort(pens);
     for (std::size_t first = 0; first + GroupSize <= pens.size(); ++first) {
         const int level = pens[first]->PenLevel();
-        if (level != Special && level < Highest && pens[first + GroupSize - 1]->PenLevel() == level)
+        if (level != Special && level < Highest && pens[first + GroupSize - 1]->PenLevel() == level) {
             return MergeGroup{pens[first], pens[first + 1], pens[first + 2]};
+        }
     }
     return std::nullopt;
 }
@@ -40,24 +43,27 @@ std::optional<MergeGroup> FindMerge(PenList& pens) {
 std::string ToText(const PenList& pens) {
     std::vector<int> levels;
     for (const Handle<PenScript>& pen : pens) {
-        if (pen->PenLevel() != Special)
+        if (pen->PenLevel() != Special) {
             levels.push_back(pen->PenLevel());
+        }
     }
     return JoinTerminated(levels, ',');
 }
 
 std::vector<int> Parse(std::string_view text) {
     std::vector<int> levels = ParseInts(text, ',', 0);
-    for (int& level : levels)
+    for (int& level : levels) {
         level = std::clamp(level, 0, Highest);
+    }
     return levels;
 }
 
 std::vector<int> Stored(Maps map) {
     const std::string text = Registry::GetPenLevels(map);
     std::vector<int> levels = Parse(text);
-    if (levels != ParseInts(text, ',', Special))
+    if (levels != ParseInts(text, ',', Special)) {
         ReportDamagedPreference(Registry::MapPenLevels.Key);
+    }
     return levels;
 }
 

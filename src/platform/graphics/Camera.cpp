@@ -28,8 +28,9 @@ Mat4 Projection(const Lens& lens, bool orthographic, Vec2 scale, Vec2 centre) {
     const float middle = (lens.Far + lens.Near) / depth;
     const Vec4 x{scale.x, 0.0f, 0.0f, 0.0f};
     const Vec4 y{0.0f, scale.y, 0.0f, 0.0f};
-    if (orthographic)
+    if (orthographic) {
         return {x, y, {0.0f, 0.0f, 2.0f / depth, 0.0f}, {centre, -middle, 1.0f}};
+    }
     return {x, y, {centre, middle, 1.0f}, {0.0f, 0.0f, -2.0f * lens.Far * lens.Near / depth, 0.0f}};
 }
 

@@ -10,8 +10,9 @@ namespace {
 VirtualCamera* HighestPriority() {
     VirtualCamera* highest = nullptr;
     for (VirtualCamera* camera : VirtualCamera::AllShown()) {
-        if (!highest || camera->Priority >= highest->Priority)
+        if (!highest || camera->Priority >= highest->Priority) {
             highest = camera;
+        }
     }
     return highest;
 }
@@ -34,10 +35,12 @@ Shot Between(const Shot& from, const Shot& to, float t) {
 
 void CameraBrain::OnLateFrame() {
     VirtualCamera* camera = HighestPriority();
-    if (!camera)
+    if (!camera) {
         return;
-    if (camera != m_Active.Get())
+    }
+    if (camera != m_Active.Get()) {
         SwitchTo(*camera);
+    }
     m_Elapsed = std::min(m_Elapsed + Time::FrameTime(), m_Duration);
     const Shot shot = camera->CurrentShot();
     Show(IsBlending() ? Between(m_BlendStart, shot, Eased(Ease::InOutSine, m_Elapsed / m_Duration)) : shot);
@@ -54,8 +57,9 @@ void CameraBrain::Show(const Shot& shot) {
     m_Shown = shot;
     Object().SetPosition(shot.Position);
     Object().SetRotation(shot.Rotation);
-    if (Camera* camera = Object().Get<Camera>())
+    if (Camera* camera = Object().Get<Camera>()) {
         camera->Lens = shot.Lens;
+    }
 }
 
 } // namespace Orvanel

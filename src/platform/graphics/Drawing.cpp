@@ -20,15 +20,18 @@ int Drawing::UsableResolution(int wanted) {
 
 void Drawing::Add(const StrokeSegment& segment) {
     m_Queue.push_back(segment);
-    if (m_Queue.size() >= LongestQueue)
+    if (m_Queue.size() >= LongestQueue) {
         Flush();
+    }
 }
 
 void Drawing::Flush() {
-    if (m_Texels.Empty())
+    if (m_Texels.Empty()) {
         m_Texels = Bitmap(m_Resolution, m_Resolution);
-    for (const StrokeSegment& segment : m_Queue)
+    }
+    for (const StrokeSegment& segment : m_Queue) {
         MarkChanged(Ink(m_Texels, segment));
+    }
     m_Queue.clear();
 }
 
@@ -42,27 +45,31 @@ std::vector<TexelRect> Drawing::TakeChanges() {
     auto tile = m_ChangedTiles.begin();
     for (int top = 0; top < m_Resolution; top += TileSize) {
         for (int left = 0; left < m_Resolution; left += TileSize, ++tile) {
-            if (!*tile)
+            if (!*tile) {
                 continue;
+            }
             *tile = false;
-            if (!changes.empty() && changes.back().Top == top && changes.back().Right == left)
+            if (!changes.empty() && changes.back().Top == top && changes.back().Right == left) {
                 changes.back().Right += TileSize;
-            else
+            } else {
                 changes.push_back({left, top, left + TileSize, top + TileSize});
+            }
         }
     }
     return changes;
 }
 
 void Drawing::MarkChanged(const TexelRect& area) {
-    if (area.Empty())
+    if (area.Empty()) {
         return;
+    }
     const TexelRect before = m_InkedBounds.Empty() ? area : m_InkedBounds;
     m_InkedBounds = {std::min(before.Left, area.Left), std::min(before.Top, area.Top),
                      std::max(before.Right, area.Right), std::max(before.Bottom, area.Bottom)};
     for (int row = area.Top / TileSize; row * TileSize < area.Bottom; ++row) {
-        for (int column = area.Left / TileSize; column * TileSize < area.Right; ++column)
-            m_ChangedTiles[static_cast<std::size_t>(row * (m_Resolution / TileSize) + column)] = true;
+        for (int column = area.Left / TileSize; column * TileSize < area.Right; ++column) {
+            m_ChangedTiles[static_cast<std::size_t>(row) * (m_Resolution / TileSize) + column] = true;
+        }
     }
 }
 

@@ -111,8 +111,9 @@ Texels Blend(Texels texels, Vec3 color, Floats coverage, Floats held) {
 } // namespace
 
 TexelRect Ink(Bitmap& texels, const StrokeSegment& segment) {
-    if (!IsFinite(Vec3(segment.To - segment.From, segment.Radius)))
+    if (!IsFinite(Vec3(segment.To - segment.From, segment.Radius))) {
         return {};
+    }
     const Capsule capsule(segment);
     const Vec3 color{Saturated(segment.Color.R), Saturated(segment.Color.G), Saturated(segment.Color.B)};
     const int width = texels.Width();

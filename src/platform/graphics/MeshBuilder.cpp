@@ -14,8 +14,9 @@ constexpr int TubeSides = 8;
 
 Loft Revolved(const Outline& profile, int sides) {
     Loft loft;
-    for (const Vec2& point : profile)
+    for (const Vec2& point : profile) {
         loft.Add(Circle(point.x, sides), point.y);
+    }
     return loft;
 }
 
@@ -38,14 +39,16 @@ MeshBuilder& MeshBuilder::Box(Vec3 size, Color color, const Placement& at) {
 MeshBuilder& MeshBuilder::RoundedBox(Vec3 size, float cornerRadius, Color color, const Placement& at) {
     // Just short of half the thinnest side, so that no face shrinks to a line.
     const float radius = std::min(cornerRadius, 0.499f * std::min({size.x, size.y, size.z}));
-    if (radius <= 0.0f)
+    if (radius <= 0.0f) {
         return Box(size, color, at);
+    }
     const Vec3 core = size / 2.0f - radius;
     const int steps = std::max(m_Sides / 6, 2);
     Loft loft;
     for (const bool upper : {false, true}) {
-        for (const Vec2& point : Dome(radius, upper ? core.y : -core.y, steps, upper))
+        for (const Vec2& point : Dome(radius, upper ? core.y : -core.y, steps, upper)) {
             loft.Add(AroundRectangle({core.x, core.z}, std::max(point.x, 0.01f * radius), steps), point.y);
+        }
     }
     return Append(loft.CapBottom().CapTop().ToMesh(color, Finished(Finish::Creased)), at);
 }
@@ -68,8 +71,9 @@ MeshBuilder& MeshBuilder::Sphere(float radius, Color color, const Placement& at)
 
 MeshBuilder& MeshBuilder::Torus(float radius, float tubeRadius, Color color, const Placement& at) {
     Outline profile = Circle(tubeRadius, std::min(m_Sides, TubeSides));
-    for (Vec2& point : profile)
+    for (Vec2& point : profile) {
         point.x += radius;
+    }
     return Append(Revolved(profile, m_Sides).CloseRing().ToMesh(color, Finished(Finish::Round)), at);
 }
 
@@ -86,13 +90,16 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float height
 
 MeshBuilder& MeshBuilder::Gear(const GearShape& gear, Color color, const Placement& at) {
     Outline outer = Teeth(gear);
-    if (gear.PlainRadius <= 0.0f)
+    if (gear.PlainRadius <= 0.0f) {
         return Extrude(outer, gear.Height, gear.Bevel, color, at);
+    }
     Outline inner;
-    for (const Vec2& point : outer)
+    for (const Vec2& point : outer) {
         inner.push_back(glm::normalize(point) * gear.PlainRadius);
-    if (gear.PlainRadius > gear.RootRadius)
+    }
+    if (gear.PlainRadius > gear.RootRadius) {
         std::swap(outer, inner);
+    }
     const float top = gear.Height / 2.0f;
     Loft loft;
     loft.AddWall(outer, -top, top, gear.Bevel).AddWall(inner, top, -top, gear.Bevel).CloseRing();
@@ -107,8 +114,9 @@ MeshBuilder& MeshBuilder::TaperedTube(const std::vector<Vec3>& path, float first
                                       const Placement& at) {
     std::vector<Vec3> points;
     std::ranges::unique_copy(path, std::back_inserter(points));
-    if (points.size() < 2)
+    if (points.size() < 2) {
         return *this;
+    }
 
     Polyhedron shape;
     Polyhedron::Loop previous;
@@ -122,8 +130,9 @@ MeshBuilder& MeshBuilder::TaperedTube(const std::vector<Vec3>& path, float first
         const bool isEnd = i == 0 || i == last;
         for (const Vec2& level : isEnd ? Dome(radius, 0.0f, 2, i == last) : Outline{{radius, 0.0f}}) {
             std::vector<Vec3> ring;
-            for (const Vec2& point : Circle(level.x, std::min(m_Sides, TubeSides)))
+            for (const Vec2& point : Circle(level.x, std::min(m_Sides, TubeSides))) {
                 ring.push_back(points[i] + along * level.y + side * point.x + glm::cross(side, along) * point.y);
+            }
             Polyhedron::Loop loop = shape.AddLoop(ring);
             shape.Bridge(previous, loop);
             previous = std::move(loop);
@@ -174,8 +183,9 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh, const Placement& at) {
                               glm::normalize(rotation * (vertex.Normal / at.Scale)), vertex.Color});
     }
     const bool mirrored = at.Scale.x * at.Scale.y * at.Scale.z < 0.0f;
-    for (const auto& [a, b, c] : mesh.Triangles())
+    for (const auto& [a, b, c] : mesh.Triangles()) {
         m_Triangles.push_back({first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
+    }
     return *this;
 }
 

@@ -61,14 +61,16 @@ MeshEdges::MeshEdges(const Mesh& mesh) : m_FacesEye(mesh.Triangles().size() + 1)
 }
 
 const std::vector<MeshEdges::Edge>& MeshEdges::SeenFrom(Vec4 eye) {
-    for (std::size_t triangle = 0; triangle < m_Planes.size(); ++triangle)
+    for (std::size_t triangle = 0; triangle < m_Planes.size(); ++triangle) {
         m_FacesEye[triangle] = glm::dot(m_Planes[triangle], eye) > 0.0f;
+    }
     m_Seen.clear();
     for (const Seam& seam : m_Seams) {
         const bool first = m_FacesEye[seam.First.Triangle];
         const bool second = m_FacesEye[seam.Second.Triangle];
-        if (first != second || (first && seam.IsSharp))
+        if (first != second || (first && seam.IsSharp)) {
             m_Seen.push_back(first ? seam.First.Vertices : seam.Second.Vertices);
+        }
     }
     return m_Seen;
 }

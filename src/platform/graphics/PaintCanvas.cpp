@@ -21,11 +21,13 @@ void PaintCanvas::PaintLine(Vec3 from, Vec3 to, float radius, Color color) {
 
 Color PaintCanvas::PaintAt(Vec3 world) {
     const Vec3 place = ToTexels(world);
-    if (!m_Drawing || !(place.x >= 0.0f && place.x < Side() && place.y >= 0.0f && place.y < Side()))
+    if (!m_Drawing || !(place.x >= 0.0f && place.x < Side() && place.y >= 0.0f && place.y < Side())) {
         return Colors::Transparent;
+    }
     const Bitmap::Pixel texel = m_Drawing->Texels().At(Truncate(place.x), Truncate(place.y));
-    if (texel.A == 0)
+    if (texel.A == 0) {
         return Colors::Transparent;
+    }
     const Vec3 straight = Vec3(texel.R, texel.G, texel.B) / static_cast<float>(texel.A);
     return {straight.r, straight.g, straight.b, static_cast<float>(texel.A) / Bitmap::Full};
 }
@@ -49,8 +51,9 @@ bool PaintCanvas::Meets(Vec3 centre, float radius) const {
 }
 
 void PaintCanvas::Paint(const StrokeSegment& segment) {
-    if (!m_Drawing)
+    if (!m_Drawing) {
         m_Drawing = std::make_shared<Drawing>(Resolution);
+    }
     m_Drawing->Add(segment);
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/graphics/PaintCanvas.h"
 
-#include <ranges>
-
 namespace Orvanel {
 namespace {
 
@@ -12,7 +10,9 @@ PaintCanvas* CanvasMetBy(Vec3 centre, float radius) {
     PaintCanvas* met = nullptr;
     float largest = 0.0f;
     // The newest first: it is usually the largest, which spares the others the test.
-    for (PaintCanvas* canvas : PaintCanvas::AllShown() | std::views::reverse) {
+    const std::vector<PaintCanvas*>& shown = PaintCanvas::AllShown();
+    for (auto newest = shown.rbegin(); newest != shown.rend(); ++newest) {
+        PaintCanvas* canvas = *newest;
         const float size = canvas->WorldSize();
         if (size > largest && canvas->Meets(canvas->ToTexels(centre), radius * canvas->TexelsPerUnit())) {
             met = canvas;
@@ -31,13 +31,15 @@ void PaintSphere::OnLatePhysicsStep() {
         m_Canvas = canvas;
         m_Stroke.Break();
     }
-    if (!canvas)
+    if (!canvas) {
         return;
+    }
 
     const auto [points, continues] = m_Stroke.Add(Vec2(canvas->ToTexels(position)));
     const float radius = Radius * canvas->StrokeWeight * canvas->TexelsPerUnit();
-    for (std::size_t i = 1; i < points.size(); ++i)
+    for (std::size_t i = 1; i < points.size(); ++i) {
         canvas->Paint({points[i - 1], points[i], radius, Color, continues || i > 1});
+    }
 }
 
 } // namespace Orvanel

@@ -17,8 +17,9 @@ void AppendBytes(png_structp png, png_bytep data, std::size_t length) {
 // The library reports errors by a long jump, so this function holds nothing that has a destructor.
 template <class Channel>
 bool Write(png_structp png, png_infop info, const BasicBitmap<Channel>& bitmap, std::string& bytes) {
-    if (setjmp(png_jmpbuf(png)))
+    if (setjmp(png_jmpbuf(png))) {
         return false;
+    }
     png_set_write_fn(png, &bytes, AppendBytes, [](png_structp) {});
     png_set_compression_level(png, FastestCompression);
     // Thin lines on a plain ground come out smaller without a filter, and are written and read faster.
@@ -27,18 +28,21 @@ bool Write(png_structp png, png_infop info, const BasicBitmap<Channel>& bitmap, 
                  std::numeric_limits<Channel>::digits, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    if constexpr (std::endian::native == std::endian::little)
+    if constexpr (std::endian::native == std::endian::little) {
         png_set_swap(png);
-    for (int y = 0; y < bitmap.Height(); ++y)
+    }
+    for (int y = 0; y < bitmap.Height(); ++y) {
         png_write_row(png, reinterpret_cast<png_const_bytep>(&bitmap.At(0, y)));
+    }
     png_write_end(png, nullptr);
     return true;
 }
 
 template <class Channel>
 std::optional<std::string> EncodeBitmap(const BasicBitmap<Channel>& bitmap) {
-    if (bitmap.Empty())
+    if (bitmap.Empty()) {
         return std::nullopt;
+    }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     std::string bytes;
@@ -60,8 +64,9 @@ std::optional<std::string> Encode(const Bitmap16& bitmap) {
 std::optional<Bitmap> Decode(std::string_view bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         return std::nullopt;
+    }
     if (image.width > MaxSide || image.height > MaxSide) {
         png_image_free(&image);
         return std::nullopt;
@@ -69,8 +74,9 @@ std::optional<Bitmap> Decode(std::string_view bytes) {
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB; // Otherwise 16-bit files are taken as linear and come out too bright.
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr))
+    if (!png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr)) {
         return std::nullopt;
+    }
     return bitmap;
 }
 

@@ -20,14 +20,17 @@ constexpr float Tolerance = 0.08f;
 StrokeSmoother::Stretch StrokeSmoother::Add(Vec2 sample) {
     if (m_KnotCount > 0) {
         const float step = glm::distance(m_LastSample, sample);
-        if (step > JumpSpeedRatio * std::exchange(m_LastStep, step) + JumpMargin)
+        if (step > JumpSpeedRatio * std::exchange(m_LastStep, step) + JumpMargin) {
             m_KnotCount = 0;
+        }
     }
     m_LastSample = sample;
-    for (float& age : m_Ages)
+    for (float& age : m_Ages) {
         age += 1.0f;
-    if (m_KnotCount > 0 && glm::distance(m_Knots[0], sample) < ShortestStretch)
+    }
+    if (m_KnotCount > 0 && glm::distance(m_Knots[0], sample) < ShortestStretch) {
         return {};
+    }
 
     const bool continues = m_KnotCount > 1;
     Remember(sample);
@@ -52,21 +55,24 @@ void StrokeSmoother::Remember(Vec2 knot) {
 std::span<const Vec2> StrokeSmoother::Interpolate() {
     std::array<Vec2, MostKnots> terms = m_Knots;
     for (std::size_t order = 1; order < m_KnotCount; ++order) {
-        for (std::size_t i = m_KnotCount - 1; i >= order; --i)
+        for (std::size_t i = m_KnotCount - 1; i >= order; --i) {
             terms[i] = (terms[i] - terms[i - 1]) / (m_Ages[i] - m_Ages[i - order]);
+        }
     }
     const auto pointAt = [&](float age) {
         Vec2 point = terms[m_KnotCount - 1];
-        for (std::size_t i = m_KnotCount - 1; i-- > 0;)
+        for (std::size_t i = m_KnotCount - 1; i-- > 0;) {
             point = terms[i] + (age - m_Ages[i]) * point;
+        }
         return point;
     };
 
     const float bulge = glm::distance(pointAt(m_Ages[1] / 2.0f), (m_Knots[0] + m_Knots[1]) / 2.0f);
     const std::size_t pieces =
         std::min(static_cast<std::size_t>(Truncate(std::sqrt(bulge / Tolerance))) + 1, MostPieces);
-    for (std::size_t i = 0; i <= pieces; ++i)
+    for (std::size_t i = 0; i <= pieces; ++i) {
         m_Points[i] = pointAt(m_Ages[1] * static_cast<float>(pieces - i) / static_cast<float>(pieces));
+    }
     return {m_Points.data(), pieces + 1};
 }
 

@@ -46,7 +46,7 @@ Sprite Sprite::Load(std::string_view name, Insets borders) {
         return known->second;
     }
     const std::string file = "art/" + std::string(name) + ".svg";
-    const Sprite sprite = Parse(Assets::Read(file), borders, file);
+    Sprite sprite = Parse(Assets::Read(file), borders, file);
     loaded.insert_or_assign(std::string(name), sprite);
     return sprite;
 }

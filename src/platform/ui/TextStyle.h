@@ -21,19 +21,18 @@ struct TextStyle {
     float Shadow = 0;
     Orvanel::Color OutlineColor = Colors::Black;
 
-    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
-    constexpr TextStyle Colored(Orvanel::Color color) const { return With(&TextStyle::Color, color); }
-    constexpr TextStyle Aligned(TextAlign align) const { return With(&TextStyle::Align, align); }
-
-    bool operator==(const TextStyle&) const = default;
-
-private:
+    /// A copy with one field changed.
     template <typename T>
     constexpr TextStyle With(T TextStyle::*field, T value) const {
         TextStyle style = *this;
         style.*field = value;
         return style;
     }
+    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+    constexpr TextStyle Colored(Orvanel::Color color) const { return With(&TextStyle::Color, color); }
+    constexpr TextStyle Aligned(TextAlign align) const { return With(&TextStyle::Align, align); }
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 } // namespace Orvanel

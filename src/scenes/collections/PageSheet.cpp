@@ -83,7 +83,7 @@ Image& PageSheet::CellBorder(SceneObject& cell) {
     return border;
 }
 
-Kit::ButtonParts PageSheet::CaptionedButton(std::string name, float x, float width, std::string caption,
+Kit::ButtonParts PageSheet::CaptionedButton(const std::string& name, float x, float width, std::string caption,
                                             const Kit::ButtonLook& look) const {
     const Kit::ButtonParts parts = Kit::ChunkyButton(Buttons, name, Place::Center({x, 0}, {width, ButtonHeight}), look);
     parts.Label->Object().Rect() = Place::Fill({Theme::Gap, 6, Theme::Gap, CaptionHeight});

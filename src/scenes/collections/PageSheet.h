@@ -28,7 +28,7 @@ struct PageSheet {
     /// Adds the mark of the selected cell, hidden.
     static Image& CellBorder(SceneObject& cell);
     /// A button in the button row that says above its main label what it does.
-    Kit::ButtonParts CaptionedButton(std::string name, float x, float width, std::string caption,
+    Kit::ButtonParts CaptionedButton(const std::string& name, float x, float width, std::string caption,
                                      const Kit::ButtonLook& look) const;
     static constexpr float ButtonHeight = 160;
 };

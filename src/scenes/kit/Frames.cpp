@@ -28,7 +28,7 @@ Button& AddClose(SceneObject& bar, std::string name) {
 
 } // namespace
 
-ModalParts Modal(SceneObject& parent, std::string name, const ModalLook& look) {
+ModalParts Modal(SceneObject& parent, const std::string& name, const ModalLook& look) {
     SceneObject& root = Blocker(parent, name, Theme::Dim).Object();
     SceneObject& card = Card(root, name + "-card", Place::Center({0, -HeaderRise / 2}, look.Size)).Object();
     const float titleRoom = HeaderHeight - HeaderRise + HeaderGap;
@@ -43,7 +43,7 @@ ModalParts Modal(SceneObject& parent, std::string name, const ModalLook& look) {
     return parts;
 }
 
-SideScreenParts SideScreen(SceneObject& parent, std::string name, const SideScreenLook& look) {
+SideScreenParts SideScreen(SceneObject& parent, const std::string& name, const SideScreenLook& look) {
     SceneObject& root = Blocker(parent, name, look.Ground).Object();
     SceneObject& body = Group(root, "body", Place::Fill({.Top = Theme::TitleBarHeight}));
 

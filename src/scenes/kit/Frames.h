@@ -26,7 +26,7 @@ struct ModalParts {
 };
 
 /// A card under a coloured header, in the middle of the dimmed screen.
-ModalParts Modal(SceneObject& parent, std::string name, const ModalLook& look);
+ModalParts Modal(SceneObject& parent, const std::string& name, const ModalLook& look);
 
 struct SideScreenLook {
     std::string Title;
@@ -46,6 +46,6 @@ struct SideScreenParts {
 };
 
 /// A whole screen under a title bar.
-SideScreenParts SideScreen(SceneObject& parent, std::string name, const SideScreenLook& look);
+SideScreenParts SideScreen(SceneObject& parent, const std::string& name, const SideScreenLook& look);
 
 } // namespace Orvanel::Kit

@@ -60,6 +60,7 @@ struct ChainLook {
 /// By arm count.
 std::vector<ChainLook> ReadLooks(const std::vector<DataNode>& arms) {
     std::vector<ChainLook> looks;
+    looks.reserve(arms.size());
     for (const DataNode& arm : arms) {
         looks.push_back({arm["girth"].As<float>(), arm["penHeight"].As<float>(), arm["color"].As<Color>()});
     }
@@ -224,7 +225,8 @@ MenuCatalog ArmMenuCatalog() {
     const DataNode tuning = LoadTuning();
     MenuCatalog catalog{.BackgroundCosts = Palette::BackgroundCosts(Maps::Kinematics)};
     for (const DataNode& drawType : tuning["drawTypes"].Items()) {
-        catalog.DrawTypes.push_back({DrawTypeIcon(tuning["arms"].NonEmptyItems(), ReadMode(drawType)), drawType["cost"].As<int>()});
+        catalog.DrawTypes.push_back(
+            {DrawTypeIcon(tuning["arms"].NonEmptyItems(), ReadMode(drawType)), drawType["cost"].As<int>()});
     }
     return catalog;
 }

@@ -93,8 +93,9 @@ CircleRig BuildCircleRig(SceneObject& parent) {
         rig.PenCountPerScale.push_back(step["pens"].As<int>());
         step.Require(rig.PenCountPerScale.back() >= 1, "must allow a pen");
     }
-    for (const DataNode& drawType : tuning["drawTypes"].NonEmptyItems())
+    for (const DataNode& drawType : tuning["drawTypes"].NonEmptyItems()) {
         rig.DrawTypes.push_back({Count(rig.DrawTypes), drawType["speed"].As<int>()});
+    }
     return rig;
 }
 
@@ -108,8 +109,9 @@ RotationManager& BuildCircleMap(SceneObject& root) {
     machine.Rig = BuildCircleRig(root);
     machine.Colors = Palette::PenColors();
     machine.BackGroundColors = BackGroundColor::Numbered(Palette::BackgroundColors(Maps::Trochel));
-    for (const CircleStep& step : machine.Rig.Steps)
+    for (const CircleStep& step : machine.Rig.Steps) {
         machine.PaintableTextures.push_back(step.PaintableTexture);
+    }
     return machine;
 }
 

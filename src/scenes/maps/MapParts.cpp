@@ -27,8 +27,9 @@ constexpr Color PaleGold = Color::Hex(0xfff3b8);
 /// darker than the line it draws.
 MeshPtr CatchingLight(const Mesh& mesh) {
     std::vector<MeshVertex> vertices = mesh.Vertices();
-    for (MeshVertex& vertex : vertices)
+    for (MeshVertex& vertex : vertices) {
         vertex.Normal = DirectionOf(vertex.Normal + 0.7f * Axis::Up);
+    }
     return std::make_shared<const Mesh>(std::move(vertices), mesh.Triangles());
 }
 
@@ -56,8 +57,9 @@ struct PenLook {
     std::vector<MaterialPtr> LevelMaterials;
 
     PenLook() {
-        for (const Color color : LevelColors)
+        for (const Color color : LevelColors) {
             LevelMaterials.push_back(Material::Lit(color, 0.6f));
+        }
     }
 };
 

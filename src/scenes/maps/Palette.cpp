@@ -13,8 +13,9 @@ template <typename T>
 std::vector<T> BackgroundColumn(Maps map, std::string_view key) {
     const DataNode list = DataNode::Load(File)["backgrounds"][ToString(map)];
     std::vector<T> values;
-    for (const DataNode& background : list.NonEmptyItems())
+    for (const DataNode& background : list.NonEmptyItems()) {
         values.push_back(background[key].As<T>());
+    }
     return values;
 }
 

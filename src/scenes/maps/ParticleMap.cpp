@@ -120,8 +120,9 @@ Rotation2DManager& BuildParticleMap(SceneObject& root) {
     machine.GroundMaterial = MapParts::AddGround(root, GroundSize, machine.BackGroundColors.front());
     machine.SimulationBaseSpeed = Positive(tuning["simulationSpeed"]);
     machine.StandartIncomeInterval = Positive(tuning["incomeInterval"]);
-    for (const DataNode& drawType : tuning["drawTypes"].Items())
+    for (const DataNode& drawType : tuning["drawTypes"].Items()) {
         machine.ParticleMaterials.push_back(ParticleMaterial::Outlines(ReadPattern(tuning, drawType)));
+    }
     tuning["drawTypes"].Require(Count(machine.ParticleMaterials) == Rotation2DManager::ShapeCount, "needs five");
 
     SceneObject& middle = root.AddChild("middle");

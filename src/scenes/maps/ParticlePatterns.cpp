@@ -40,8 +40,9 @@ OutlinePattern ReadPattern(const DataNode& tuning, const DataNode& drawType) {
                            .LineWidth = tuning["lineWidth"].As<float>(),
                            .ColorWheel = tuning["colorWheel"].AsList<Color>()};
     tuning["colorWheel"].Require(!pattern.ColorWheel.empty(), "must not be empty");
-    for (const DataNode& figure : drawType["figures"].Items())
+    for (const DataNode& figure : drawType["figures"].Items()) {
         pattern.Figures.push_back(ReadFigure(figure));
+    }
     drawType["figures"].Require(Count(pattern.Figures) == Rotation2DManager::FigureCount,
                                 "needs one for each system, and one for the first system's child");
     return pattern;

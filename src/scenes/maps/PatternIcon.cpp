@@ -14,8 +14,9 @@ constexpr float Margin = 4;
 Box2 BoundsOf(const std::vector<PatternLine>& lines) {
     Box2 bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const PatternLine& line : lines) {
-        for (const Vec2 point : line.Points)
+        for (const Vec2 point : line.Points) {
             bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+        }
     }
     return bounds;
 }

@@ -54,8 +54,9 @@ void BuildCircleRotatorSample() {
     controller.SpawnInterval = LapSeconds / CopiesPerLap;
     controller.CamRotateSpeed = 180;
     SceneObject& copies = SceneObject::Create("copies");
-    for (const int corners : ShapeCorners)
+    for (const int corners : ShapeCorners) {
         controller.Rotators.emplace_back(BuildRotator(corners, copies));
+    }
 
     // The palette goes round once a lap.
     Text& curve = stage.AddReadout("curve");

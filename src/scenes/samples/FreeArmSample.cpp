@@ -85,12 +85,14 @@ void BuildLinkChain(const std::vector<Color>& colors) {
 
 void AddControls(const SampleStage& stage, ArmManager& machine) {
     const auto addPen = [&machine] {
-        if (machine.Arms.back().Pens.size() < MostPens)
+        if (machine.Arms.back().Pens.size() < MostPens) {
             machine.AddPen();
+        }
     };
     const auto lengthen = [&machine] {
-        if (machine.Arms.front().Cube->LocalScale().x < LongestArm)
+        if (machine.Arms.front().Cube->LocalScale().x < LongestArm) {
             machine.Scale();
+        }
     };
     const auto switchMode = [&machine] {
         machine.Mode = NextOf(machine.Mode, RotationMode::Kinematics);

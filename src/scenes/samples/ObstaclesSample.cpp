@@ -103,8 +103,9 @@ void BuildObstaclesSample() {
 
     // Each tile wakes when the one before it has been taken.
     std::vector<PlantTypeUI*> tiles;
-    for (int index = 0; index < TileCount; ++index)
+    for (int index = 0; index < TileCount; ++index) {
         tiles.push_back(&BuildTile(stage.Dock(), index));
+    }
     SampleStage::EveryFrame([tiles] {
         for (int index = 1; index < TileCount; ++index) {
             tiles[index]->SetIsActive(tiles[index - 1]->IsPurchased);

@@ -20,15 +20,18 @@ std::vector<Vec2> PolygonOutline(int corners, float bulge) {
 
 MeshPtr FrameMesh(const std::vector<Vec2>& outline, float radius, float thickness, Vec3 rotation) {
     std::vector<Vec3> path;
-    for (const Vec2 point : outline)
+    path.reserve(outline.size());
+    for (const Vec2 point : outline) {
         path.emplace_back(point.x * radius, 0, point.y * radius);
+    }
     path.push_back(path.front());
     return MeshBuilder().Sides(FrameSides).Tube(path, thickness / 2, Colors::White, {.Rotation = rotation}).Build();
 }
 
 void ShortLivedCopies::OnCreate() {
-    if (m_IsCopy)
+    if (m_IsCopy) {
         CallLater(m_Seconds, &ShortLivedCopies::Discard);
+    }
 }
 
 void ShortLivedCopies::CopyTo(SceneObject& copy) const {

@@ -15,8 +15,9 @@ bool SwipeController::HasMagnitude() const {
 }
 
 void SwipeController::ReadIn(SwipeControllerUpdateMode moment) {
-    if (moment != UpdateMode)
+    if (moment != UpdateMode) {
         return;
+    }
     const Vec2 position = Input::PointerPosition() / Screen::Current().DotsPerInch;
     IsDown = Input::PointerPressed();
     IsHold = !IsDown && Input::PointerHeld();
@@ -25,8 +26,9 @@ void SwipeController::ReadIn(SwipeControllerUpdateMode moment) {
     const bool moved = IsHold && glm::distance(position, m_PreviousMouse) > MoveThreshold;
     Vector = moved ? position - m_PreviousMouse : Vec2(0);
     WorldVector = {Vector.x, 0, Vector.y};
-    if (IsDown || moved)
+    if (IsDown || moved) {
         m_PreviousMouse = position;
+    }
 }
 
 } // namespace Orvanel

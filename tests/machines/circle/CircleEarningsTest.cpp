@@ -42,7 +42,7 @@ TEST(CircleEarnings, HoldingBuildsUpFiveTimesTheRateButNotTheSellLimit) {
 
 TEST(CircleEarnings, RateFollowsPensPointsAndRemoteTunables) {
     TestGame game(QuietGame({{"PenCountKey", 3}, {"MapPenLevelsKeys", "2,/0/0"}, {"IncomeCountKey", 2}},
-                          R"("v1.3_incomeMultiplier": 0.5, "v1.3_incomePerPen": 3)"));
+                            R"("v1.3_incomeMultiplier": 0.5, "v1.3_incomePerPen": 3)"));
     EXPECT_FLOAT_EQ(Circle().GetEarningPerSecond(), 3 * (9 + 1 + 1) * 2 * 0.5f);
     Grant(PopUpType::Gradient);
     EXPECT_EQ(Circle().GetTotalPenLevelIncome(), 16);
@@ -117,8 +117,9 @@ TEST(CircleEarnings, TheHoldNeverSticks) {
 
 TEST(CircleEarnings, LeavingTheMapEndsRewardsAndOffersThemAgain) {
     TestGame game(QuietGame());
-    for (const PopUpType reward : {PopUpType::Income, PopUpType::Speed, PopUpType::Gradient})
+    for (const PopUpType reward : {PopUpType::Income, PopUpType::Speed, PopUpType::Gradient}) {
         Grant(reward);
+    }
     game.Wait(18);
 
     Circle().Object().Hide();

@@ -16,11 +16,12 @@ namespace Orvanel::CircleGame {
 
 inline TestGameOptions WithPens(const std::vector<int>& levels, int step = 0) {
     std::string text;
-    for (const int level : levels)
+    for (const int level : levels) {
         text += std::to_string(level) + ",";
+    }
     return QuietGame({{"PenCountKey", static_cast<int>(levels.size())},
-                    {"MapPenLevelsKeys", text + "/0/0"},
-                    {"ScaleCountKey", step}});
+                      {"MapPenLevelsKeys", text + "/0/0"},
+                      {"ScaleCountKey", step}});
 }
 
 inline RotationManager& Circle() {
@@ -38,8 +39,9 @@ inline void Grant(PopUpType reward) {
 /// Highest first.
 inline std::vector<int> Levels() {
     std::vector<int> levels;
-    for (const Handle<PenScript>& pen : Circle().Pens())
+    for (const Handle<PenScript>& pen : Circle().Pens()) {
         levels.push_back(pen->PenLevel());
+    }
     std::ranges::sort(levels, std::greater());
     return levels;
 }

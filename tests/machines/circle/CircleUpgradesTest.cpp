@@ -25,8 +25,9 @@ TEST(CircleUpgrades, PenAnglesSpreadBeforeTheyFill) {
                                               {0, 153, 51, 204, 102, 255, 306},
                                               {0, 180, 90, 270, 45, 225, 135, 315},
                                               {0, 180, 72, 252, 36, 216, 108, 288, 144, 324}};
-    for (const std::vector<int>& angles : cases)
+    for (const std::vector<int>& angles : cases) {
         EXPECT_EQ(CircleRig::PenAngles(static_cast<int>(angles.size())), angles);
+    }
 }
 
 TEST(CircleUpgrades, APenDrawsItsCurveAndASaleWipesIt) {
@@ -51,8 +52,9 @@ TEST(CircleUpgrades, ARestartBringsBackWhatWasBought) {
     TestGame game(QuietGame());
     const Vec3 firstOffset = FollowOffset();
     for (int i = 0; i < 4; ++i) {
-        for (const ButtonType upgrade : {ButtonType::AddScale, ButtonType::AddPencil, ButtonType::AddIncome})
+        for (const ButtonType upgrade : {ButtonType::AddScale, ButtonType::AddPencil, ButtonType::AddIncome}) {
             Grant(upgrade);
+        }
         game.Wait(0.3);
     }
     Circle().Merge();
@@ -86,8 +88,9 @@ TEST(CircleUpgrades, RemoteAllowanceAndLineWeightApply) {
     Grant(ButtonType::AddScale);
     EXPECT_FALSE(Circle().IsMaxed(ButtonType::AddPencil));
     EXPECT_FLOAT_EQ(Circle().Pens()[1]->PaintSphere().Radius, 0.015f);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         Grant(ButtonType::AddPencil);
+    }
     // Two, three, and one for each of the other seven steps: twelve slots.
     EXPECT_EQ(PenAngles(), (Angles{0, 180, 90, 270, 30}));
     EXPECT_TRUE(Circle().IsMaxed(ButtonType::AddPencil));
@@ -95,10 +98,12 @@ TEST(CircleUpgrades, RemoteAllowanceAndLineWeightApply) {
 
 TEST(CircleUpgrades, GrantsBeyondTheTablesDoNoHarm) {
     TestGame game(QuietGame({{"PenCountKey", 11}}, R"("v1.3_penCountPerScale": "1")"));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         Grant(ButtonType::AddIncome);
-    for (int i = 0; i < 10; ++i)
+    }
+    for (int i = 0; i < 10; ++i) {
         Grant(ButtonType::AddScale);
+    }
     game.Frames(1);
     EXPECT_EQ(game.SavedInt("IncomeCountKey"), 2);
     EXPECT_EQ(Circle().Object().GetAllInChildren<IncomePoint>().size(), 2u);
@@ -116,8 +121,9 @@ TEST(CircleUpgrades, DamagedValuesReadAsTheNearestValidOnes) {
     const std::vector<int> levels = Levels();
     EXPECT_EQ(std::vector(levels.begin(), levels.begin() + 3), (std::vector{9, 3, 0}));
     EXPECT_EQ(levels.back(), 0);
-    for (const auto& entry : damaged)
+    for (const auto& entry : damaged) {
         EXPECT_EQ(game.CountLogged("of " + entry.first + " is damaged"), 1) << entry.first;
+    }
 }
 
 TEST(CircleMerge, TakesThreeOfTheHighestLevelBelowTheLast) {

@@ -76,13 +76,15 @@ protected:
     static std::vector<Vec3> PatternRim() {
         float radius = 0;
         for (const ParticleSystem* system : ParticleSystem::AllShown()) {
-            for (const Particle& particle : system->Particles())
+            for (const Particle& particle : system->Particles()) {
                 radius = std::max(radius, glm::length(particle.Origin) + particle.Size / 2);
+            }
         }
         std::vector<Vec3> rim;
-        for (int degrees = 0; degrees < 360; degrees += 10)
+        for (int degrees = 0; degrees < 360; degrees += 10) {
             rim.push_back(Machine().FirstParticle->Object().Position() +
                           PointOnCircle(static_cast<float>(degrees), radius));
+        }
         return rim;
     }
 
@@ -153,8 +155,9 @@ TEST_F(ParticleMachine, HoldingAndBoostsDriveTheSpeedAndTheRate) {
     Grant(PopUpType::Income);
     Game().Wait(5.1);
     EXPECT_EQ(Game().Text("earnings"), "108.00/秒");
-    for (const ParticleSystem* system : ParticleSystem::AllShown())
+    for (const ParticleSystem* system : ParticleSystem::AllShown()) {
         EXPECT_EQ(system->SimulationSpeed, 150);
+    }
 
     Game().Release();
     Game().Wait(27);
@@ -259,8 +262,9 @@ TEST_F(ParticleMachine, DamagedValuesReadAsTheNearestValidOnes) {
         EXPECT_NEAR(Machine().FirstParticle->StartSize.Multiplier, each.Scale, 1e-5f);
         EXPECT_FLOAT_EQ(Machine().GetEarningPerSecond(), each.Rate);
 
-        for (const ButtonType type : {ButtonType::AddParticle, ButtonType::AddScale, ButtonType::AddIncome})
+        for (const ButtonType type : {ButtonType::AddParticle, ButtonType::AddScale, ButtonType::AddIncome}) {
             Buy(type);
+        }
         EXPECT_EQ(Count(Machine().Particles()), std::min(each.Systems + 1, 9));
         EXPECT_EQ(Game().CountLogged(each.Key), 1);
     }

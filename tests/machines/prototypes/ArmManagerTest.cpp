@@ -22,8 +22,9 @@ protected:
 
 TEST_F(FreeArm, KeysAddTheArmsAndDealPensRoundEvenWithoutAPalette) {
     m_Machine.Colors.clear();
-    for (int pen = 0; pen < 4; ++pen)
+    for (int pen = 0; pen < 4; ++pen) {
         m_Game.Key("P");
+    }
     EXPECT_EQ(PenCounts(), (std::vector{2, 1, 1}));
     EXPECT_EQ(m_Machine.Arms[0].Pens[1]->LocalPosition(), Vec3(1, -0.5f, 0.12f));
     EXPECT_TRUE(m_Machine.Arms[1].Arm->IsShown());
@@ -36,11 +37,13 @@ TEST_F(FreeArm, KeysAddTheArmsAndDealPensRoundEvenWithoutAPalette) {
 
 TEST_F(FreeArm, LineOrderFillsOneShownArmAfterTheOther) {
     m_Machine.InsertionStyle = ArmManager::PenInsertionStyle::LineOrder;
-    for (const ArmManager::ArmSetup& arm : m_Machine.Arms)
+    for (const ArmManager::ArmSetup& arm : m_Machine.Arms) {
         arm.Cube->SetLocalScale({0.5f, 1, 1});
+    }
     const auto addPens = [this](int count) {
-        for (int pen = 0; pen < count; ++pen)
+        for (int pen = 0; pen < count; ++pen) {
             m_Machine.AddPen();
+        }
     };
     addPens(12);
     EXPECT_EQ(PenCounts(), (std::vector{5, 5, 0}));

@@ -38,8 +38,9 @@ TEST(RotatorCurves, PassThroughTheirKnownPoints) {
                  {DNA, {}, {2.16f, -10.24f, -6.63552f}},
                  {ButterFly, {}, {-2.25f, -1.0546875f, -5.12f}},
                  {EightShape, {}, {2, 6, -4.8f}}};
-    for (const auto& [curve, plane, point] : cases)
+    for (const auto& [curve, plane, point] : cases) {
         EXPECT_LT(glm::distance(PointOnCurve(curve, plane, angle, 10), point), 1e-4f) << static_cast<int>(curve);
+    }
     EXPECT_FLOAT_EQ(PointOnCurve(EightShape, {}, 0, 7).x, 3);
 }
 
@@ -66,8 +67,9 @@ TEST(CircleRotator, LeavesColouredCopiesAtItsIntervalUntilASaleHidesThem) {
     rotator.SellObject();
     EXPECT_FALSE(rotator.Object().IsActive());
     EXPECT_TRUE(copies.IsShown());
-    for (const auto& copy : copies.Children())
+    for (const auto& copy : copies.Children()) {
         EXPECT_FALSE(copy->IsActive());
+    }
 }
 
 TEST(CircleRotator, ArrowKeysTurnTheCameraAboutTheOrigin) {
@@ -137,8 +139,9 @@ TEST(PolygonStamp, CopiesOfTheTorusTakeThePaletteInTurnAndSurviveAnEmptyOne) {
 
     std::vector<Color> colors;
     for (const auto& object : World::Current().Root().Children()) {
-        if (object->Name() == "sprite" && object.get() != rotator.Sprite)
+        if (object->Name() == "sprite" && object.get() != rotator.Sprite) {
             colors.push_back(ColorOf(object->Child(PolygonRotator::TorusChild)));
+        }
     }
     EXPECT_EQ(colors, (std::vector{Red, Green, Blue, Red, ColorOf(*rotator.Objects.back())}));
 }

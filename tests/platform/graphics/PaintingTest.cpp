@@ -34,8 +34,9 @@ protected:
     }
 
     void Sweep(int fromX, int toX, float z = 0) {
-        for (int x = fromX; x <= toX; x += 10)
+        for (int x = fromX; x <= toX; x += 10) {
             StepTo({x, 0, z});
+        }
     }
 
     float CoverageAt(float x, float z = 0) { return m_Canvas.PaintAt({x, 0, z}).A; }
@@ -46,8 +47,9 @@ protected:
 };
 
 TEST_F(Painting, AFastBrushDrawsARoundUnbrokenCircle) {
-    for (int degrees = -60; degrees <= 420; degrees += 20)
+    for (int degrees = -60; degrees <= 420; degrees += 20) {
         StepTo(PointOnCircle(static_cast<float>(degrees), 400));
+    }
     // Straight pieces would cut six texels inside the circle, as the first ones do.
     for (float degrees = 0; degrees < 300; degrees += 0.25f) {
         ASSERT_EQ(m_Canvas.PaintAt(PointOnCircle(degrees, 400)), Red) << degrees;
@@ -69,8 +71,9 @@ TEST_F(Painting, TheSoftEdgeHasNoBeadsAndSurvivesRetracing) {
         EXPECT_NEAR(m_Canvas.PaintAt({x, 0, 2.5f}).R, onBlue.R, 0.02f) << x;
     }
 
-    for (int pass = 0; pass < 20; ++pass)
+    for (int pass = 0; pass < 20; ++pass) {
         Sweep(-200, 200);
+    }
     EXPECT_EQ(m_Canvas.PaintAt({-100, 0, 2.5f}), onGround);
 }
 

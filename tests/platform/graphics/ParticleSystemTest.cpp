@@ -38,8 +38,9 @@ TEST_F(Particles, ANewStartSizeHoldsForLaterParticlesAndFollowsItsCurve) {
     Wait(5);
 
     std::vector<float> sizes;
-    for (const Particle& particle : m_System.Particles())
+    for (const Particle& particle : m_System.Particles()) {
         sizes.push_back(particle.Size);
+    }
     EXPECT_EQ(sizes, (std::vector<float>{1, 1.5f, 20, 15}));
 }
 

@@ -11,8 +11,9 @@ constexpr std::size_t ColorTypeOffset = 25;
 Bitmap Sample() {
     Bitmap bitmap(19, 7);
     for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x)
+        for (int x = 0; x < bitmap.Width(); ++x) {
             bitmap.At(x, y) = {std::uint8_t(x * 13), std::uint8_t(y * 40), std::uint8_t(x * y), std::uint8_t(255 - x)};
+        }
     }
     return bitmap;
 }
@@ -38,8 +39,9 @@ TEST(Png, ADamagedFileGivesNothingOrTheWholePicture) {
     for (std::size_t place = 0; place < file.size(); ++place) {
         std::string flipped = file;
         flipped[place] ^= 0x55;
-        for (const std::string& damaged : {file.substr(0, place), flipped})
+        for (const std::string& damaged : {file.substr(0, place), flipped}) {
             EXPECT_EQ(Png::Decode(damaged).value_or(Sample()), Sample()) << "damaged at " << place;
+        }
     }
     EXPECT_FALSE(Png::Decode(file.substr(0, file.size() / 2)));
 }

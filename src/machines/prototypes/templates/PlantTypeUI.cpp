@@ -16,10 +16,12 @@ constexpr float ShrinkSeconds = 0.5f;
 } // namespace
 
 void PlantTypeUI::SetIsActive(bool active) {
-    if (std::exchange(m_IsActive, active) == active)
+    if (std::exchange(m_IsActive, active) == active) {
         return;
-    for (const auto& [graphic, color] : m_ButtonGraphics)
+    }
+    for (const auto& [graphic, color] : m_ButtonGraphics) {
         graphic->SetColor(active ? color : InactiveGrey);
+    }
 }
 
 void PlantTypeUI::Refresh() {
@@ -45,11 +47,13 @@ void PlantTypeUI::OnStart() {
 }
 
 void PlantTypeUI::RecordColors(const SceneObject& object) {
-    if (Graphic* graphic = object.Get<Graphic>())
+    if (Graphic* graphic = object.Get<Graphic>()) {
         m_ButtonGraphics.emplace_back(graphic, graphic->Color());
+    }
     for (const auto& child : object.Children()) {
-        if (child->IsActive())
+        if (child->IsActive()) {
             RecordColors(*child);
+        }
     }
 }
 

@@ -13,11 +13,14 @@ constexpr float MostTexelsPerPixel = 2.8f;
 constexpr float MostReducedTexelsPerPixel = 1.6f;
 
 int ReductionFor(float texelsPerPixel) {
-    if (texelsPerPixel <= MostTexelsPerPixel)
+    if (texelsPerPixel <= MostTexelsPerPixel) {
         return 1;
+    }
     int reduction = 2;
-    while (reduction < Drawing::TileSize && texelsPerPixel > MostReducedTexelsPerPixel * static_cast<float>(reduction))
+    while (reduction < Drawing::TileSize &&
+           texelsPerPixel > MostReducedTexelsPerPixel * static_cast<float>(reduction)) {
         reduction *= 2;
+    }
     return reduction;
 }
 
@@ -36,8 +39,9 @@ Bitmap::Pixel Average(const Bitmap& texels, int left, int top, int side) {
 Bitmap Reduce(const Bitmap& texels, const TexelRect& area, int reduction) {
     Bitmap reduced(area.Width() / reduction, area.Height() / reduction);
     for (int y = 0; y < reduced.Height(); ++y) {
-        for (int x = 0; x < reduced.Width(); ++x)
+        for (int x = 0; x < reduced.Width(); ++x) {
             reduced.At(x, y) = Average(texels, area.Left + x * reduction, area.Top + y * reduction, reduction);
+        }
     }
     return reduced;
 }
@@ -69,8 +73,9 @@ void CanvasPass::Gather(const CameraView& view) {
     for (const PaintCanvas* canvas : PaintCanvas::AllShown()) {
         const bool showsAnything = !canvas->IsBlank() || canvas->BlankColor().A > 0.0f;
         if (showsAnything && view.Sees(canvas->Object().RenderLayer()) &&
-            IsDrawable(view.EyeRelative(canvas->Object().WorldMatrix())))
+            IsDrawable(view.EyeRelative(canvas->Object().WorldMatrix()))) {
             m_Sheets.push_back(SheetOf(*canvas, view));
+        }
     }
     std::ranges::stable_sort(m_Sheets, {}, &Sheet::WorldSize);
 }
@@ -80,8 +85,9 @@ CanvasPass::Sheet CanvasPass::SheetOf(const PaintCanvas& canvas, const CameraVie
     toWorld[0] *= canvas.Size;
     toWorld[2] *= canvas.Size;
     Sheet sheet{view.ToClip(toWorld), canvas.WorldSize(), canvas.BlankColor(), {0.0f, 0.0f, 1.0f, 1.0f}, nullptr};
-    if (canvas.IsBlank())
+    if (canvas.IsBlank()) {
         return sheet;
+    }
 
     Drawing& drawing = *canvas.CurrentDrawing();
     DrawingTexture& texture = m_Textures.Of(canvas.CurrentDrawing());
@@ -102,10 +108,11 @@ void CanvasPass::Draw() {
     m_Program.Use();
     m_NoVertices.Bind();
     for (const Sheet& sheet : m_Sheets) {
-        if (sheet.Texture)
+        if (sheet.Texture) {
             sheet.Texture->Bind();
-        else
+        } else {
             m_Blank.Bind();
+        }
         m_Program.Set("uToClip", sheet.ToClip);
         m_Program.Set("uArea", sheet.Area);
         m_Program.Set("uBlankColor", sheet.BlankColor.WithAlpha(1.0f) * sheet.BlankColor.A);

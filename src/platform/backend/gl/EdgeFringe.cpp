@@ -38,8 +38,9 @@ void EdgeFringe::Add(const CameraView& view, const Mesh& mesh, MeshEdges& edges,
         const float pixel = (view.Orthographic ? 1.0f : glm::dot(middle, view.Forward)) / view.Zoom;
         const Vec3 across = glm::cross(sight, places[1] - places[0]);
         const float length = glm::length(across);
-        if (!(pixel > 0.0f && length > ShortestInPixels * pixel))
+        if (!(pixel > 0.0f && length > ShortestInPixels * pixel)) {
             continue;
+        }
         const Vec3 outward = across * (WidthInPixels * pixel / length);
         for (std::size_t end = 0; end < ends.size(); ++end) {
             const Vec3 place = places[end] - sight * (LiftInPixels * pixel);
@@ -53,11 +54,13 @@ void EdgeFringe::Add(const CameraView& view, const Mesh& mesh, MeshEdges& edges,
 
 void EdgeFringe::Draw() {
     const std::size_t strips = m_Vertices.size() / StripVertices;
-    if (strips == 0)
+    if (strips == 0) {
         return;
+    }
     m_Layout.Bind();
-    if (strips > m_IndexedStrips)
+    if (strips > m_IndexedStrips) {
         GrowIndices(2 * strips);
+    }
     m_VertexBuffer.Upload(m_Vertices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(strips * StripIndices.size()), GL_UNSIGNED_INT, nullptr);
     m_Vertices.clear();
@@ -66,8 +69,9 @@ void EdgeFringe::Draw() {
 void EdgeFringe::GrowIndices(std::size_t strips) {
     std::vector<std::uint32_t> indices;
     for (std::uint32_t strip = 0; strip < strips; ++strip) {
-        for (const std::uint32_t index : StripIndices)
+        for (const std::uint32_t index : StripIndices) {
             indices.push_back(strip * StripVertices + index);
+        }
     }
     m_IndexBuffer.Upload(indices, GL_STATIC_DRAW);
     m_IndexedStrips = strips;

@@ -28,8 +28,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file) {
     glDeleteShader(shader); // It lives on until the program goes.
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled)
+    if (!compiled) {
         throw StartupError(file + " does not compile: " + FirstLineOfLog(glGetShaderInfoLog, shader));
+    }
 }
 
 } // namespace
@@ -44,8 +45,9 @@ GlProgram::GlProgram(std::string_view vertexName, std::string_view fragmentName)
     glLinkProgram(m_Name);
     GLint linked = GL_FALSE;
     glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);
-    if (!linked)
+    if (!linked) {
         throw StartupError(vertexFile + " does not link: " + FirstLineOfLog(glGetProgramInfoLog, m_Name));
+    }
 }
 
 GlProgram::~GlProgram() {

@@ -38,12 +38,14 @@ void MeshPass::Gather(const CameraView& view) {
     m_Edges.Sweep();
 
     for (const MeshRenderer* renderer : MeshRenderer::AllShown()) {
-        if (!renderer->Mesh || !renderer->Material || !view.Sees(renderer->Object().RenderLayer()))
+        if (!renderer->Mesh || !renderer->Material || !view.Sees(renderer->Object().RenderLayer())) {
             continue;
+        }
         const Material& material = *renderer->Material;
         const Mat4 matrix = view.EyeRelative(renderer->Object().WorldMatrix());
-        if (!IsDrawable(matrix))
+        if (!IsDrawable(matrix)) {
             continue;
+        }
         const MeshInstance instance{matrix, material.Color, material.Gloss,
                                     material.Shading == Shading::Lit ? 1.0f : 0.0f};
         switch (material.Shading) {
@@ -86,8 +88,9 @@ void MeshPass::DrawShadows(const CameraView& view) {
 void MeshPass::DrawSmoothEdges(const CameraView& view) {
     for (const auto& [mesh, instances] : m_Solids) {
         MeshEdges& edges = m_Edges.Of(mesh, *mesh);
-        for (const MeshInstance& instance : instances)
+        for (const MeshInstance& instance : instances) {
             m_Fringe.Add(view, *mesh, edges, instance);
+        }
     }
     SetDrawMode(DrawMode::Overlay);
     UseLit(m_FringeProgram, view);
@@ -100,8 +103,9 @@ void MeshPass::AddToBatch(std::vector<Batch>& batches, const MeshPtr& mesh, cons
 }
 
 void MeshPass::Draw(const std::vector<Batch>& batches) {
-    for (const auto& [mesh, instances] : batches)
+    for (const auto& [mesh, instances] : batches) {
         m_Meshes.Of(mesh, *mesh).Draw(instances);
+    }
 }
 
 } // namespace Orvanel

@@ -129,8 +129,9 @@ void Renderer::DrawWorld(const CameraView& view) {
 
 void Renderer::FlushPainting() {
     for (const PaintCanvas* canvas : PaintCanvas::AllShown()) {
-        if (!canvas->IsBlank())
+        if (!canvas->IsBlank()) {
             canvas->CurrentDrawing()->Flush();
+        }
     }
 }
 

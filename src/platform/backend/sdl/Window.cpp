@@ -23,20 +23,23 @@ void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
+    }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DepthBits);
 }
 
 /// Loads the graphics driver for good. Tests boot the game again and again, and the driver takes long to load and
 /// leaks each time it is unloaded.
 void StartOffscreenVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
         return;
+    }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("drawing without a display is not possible here");
+    }
     RequestGles3();
     SDL_GL_LoadLibrary(nullptr);
 }
@@ -68,8 +71,9 @@ struct Window::Parts {
 };
 
 Window::Window(const WindowOptions& options) {
-    if (options.Offscreen)
+    if (options.Offscreen) {
         StartOffscreenVideo();
+    }
     const char* chosenDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool driverWasChosen = chosenDriver && *chosenDriver;
     if (!driverWasChosen) {
@@ -77,17 +81,20 @@ Window::Window(const WindowOptions& options) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     m_Parts = std::make_unique<Parts>();
-    if (!m_Parts->Video.IsRunning() || (!driverWasChosen && IsInvisible(SDL_GetCurrentVideoDriver())))
+    if (!m_Parts->Video.IsRunning() || (!driverWasChosen && IsInvisible(SDL_GetCurrentVideoDriver()))) {
         throw StartupError("there is no display to show the game on: start it from a desktop session");
+    }
 
     RequestGles3();
     m_Parts->Native.reset(SDL_CreateWindow(options.Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
                                            options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
-    if (!m_Parts->Native)
+    if (!m_Parts->Native) {
         Fail("the game's window cannot be opened");
+    }
     m_Parts->Context.reset(SDL_GL_CreateContext(Native()));
-    if (!m_Parts->Context)
+    if (!m_Parts->Context) {
         Fail("the game needs OpenGL ES 3.0, which this display does not offer");
+    }
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(Native(), SmallestWidth, SmallestHeight);
         SDL_GL_SetSwapInterval(1);

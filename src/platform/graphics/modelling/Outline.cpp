@@ -24,8 +24,9 @@ float Fraction(int part, int whole) {
 
 Outline Circle(float radius, int sides) {
     Outline outline;
-    for (int i = 0; i < sides; ++i)
+    for (int i = 0; i < sides; ++i) {
         outline.push_back(radius * Direction(FullTurn * Fraction(i, sides)));
+    }
     return outline;
 }
 
@@ -52,8 +53,9 @@ Outline Dome(float radius, float centre, int steps, bool upper) {
         const Vec2 direction = Direction(QuarterTurn * Fraction(step, steps));
         profile.push_back({radius * direction.y, centre + (upper ? radius : -radius) * direction.x});
     }
-    if (upper)
+    if (upper) {
         std::ranges::reverse(profile);
+    }
     return profile;
 }
 
@@ -73,15 +75,17 @@ Outline Teeth(const GearShape& gear) {
 
 Outline Normalised(Outline outline) {
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
-    if (outline.size() > 1 && outline.front() == outline.back())
+    if (outline.size() > 1 && outline.front() == outline.back()) {
         outline.pop_back();
+    }
     float area = 0.0f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 next = outline[(i + 1) % outline.size()];
         area += outline[i].x * next.y - next.x * outline[i].y;
     }
-    if (area < 0.0f)
+    if (area < 0.0f) {
         std::ranges::reverse(outline);
+    }
     return outline;
 }
 

@@ -27,7 +27,7 @@ std::string LocalPublisher::StoredUserId(const DataFolder& files) {
 
     // Not the game's random source: a seed must play the same on the first run as on the second.
     std::random_device device;
-    const std::string id = fmt::format("{:08x}{:08x}", device(), device());
+    std::string id = fmt::format("{:08x}{:08x}", device(), device());
     std::ignore = files.Write(UserIdFile, std::vector<std::uint8_t>(id.begin(), id.end()));
     return id;
 }

@@ -66,8 +66,9 @@ TEST_F(Rendering, PaintLiesOnTheGroundAndUnderThePartsUntilItIsCleared) {
     AddBlueSlab({0.5f, 0.02f, 0.5f});
     PaintRed({-1, 0, 0.5f}, {1, 0, 0.5f}, 0.1f);
     const Bitmap first = Draw();
-    for (int x = 0; x < 120; ++x)
+    for (int x = 0; x < 120; ++x) {
         ASSERT_EQ(first.At(x, 100), RedPixel) << x;
+    }
     EXPECT_EQ(first.At(150, 100), BluePixel);
     EXPECT_EQ(first.At(50, 200), WhitePixel);
 
@@ -101,8 +102,9 @@ TEST_F(Rendering, ASlantedEdgeIsSmoothed) {
     const Bitmap picture = Draw();
     std::set<int> shades;
     for (int x = 90; x < 110; ++x) {
-        for (int y = 120; y < 140; ++y)
+        for (int y = 120; y < 140; ++y) {
             shades.insert(picture.At(x, y).R);
+        }
     }
     EXPECT_GT(shades.size(), 8u);
 }

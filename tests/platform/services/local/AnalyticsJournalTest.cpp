@@ -23,7 +23,9 @@ TEST(AnalyticsJournal, KeepsTheOrderAndTypesOfParametersAcrossRuns) {
 
 TEST(AnalyticsJournal, RotatesBetweenLinesAndKeepsOneOlderFile) {
     const TempFolder folder;
-    const auto line = [](std::string name) { return R"({"service":"s","name":")" + name + "\",\"params\":{}}\n"; };
+    const auto line = [](const std::string& name) {
+        return R"({"service":"s","name":")" + name + "\",\"params\":{}}\n";
+    };
     AnalyticsJournal journal(folder.PathOf("events"), line("a").size() * 2);
     for (const char* name : {"a", "b", "c", "d", "e"}) {
         journal.Record("s", name, {});

@@ -54,7 +54,7 @@ private:
         const int left = Truncate(low.x);
         const int right = Truncate(high.x);
         for (int y = Truncate(low.y), top = Truncate(high.y); y <= top; ++y) {
-            float* row = &m_Nearest[static_cast<std::size_t>((m_Height - 1 - y) * m_Width)];
+            float* row = &m_Nearest[static_cast<std::size_t>(m_Height - 1 - y) * m_Width];
             for (int x = left; x <= right; ++x) {
                 const Vec2 offset = Vec2(x, y) + 0.5f - m_Pen;
                 const Vec2 gap = offset - line * std::clamp(glm::dot(offset, along), 0.0f, 1.0f);
@@ -91,7 +91,7 @@ DistanceField Around(FT_Outline& outline, int margin) {
     FT_Outline_Translate(&outline, -Truncate(low.x) * SubTexels, -Truncate(low.y) * SubTexels);
 
     DistanceField field{Truncate(high.x - low.x), Truncate(high.y - low.y), low};
-    field.Texels.resize(static_cast<std::size_t>(field.Width * field.Height));
+    field.Texels.resize(static_cast<std::size_t>(field.Width) * field.Height);
     return field;
 }
 
