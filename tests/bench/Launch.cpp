@@ -18,10 +18,9 @@ constexpr double MostLaunchMs = 1000;
 /// Starts the play-test driver and waits until it has drawn one frame. Its tap then proves the frame playable.
 double LaunchMs(const Options& options, const TempFolder& data, const TempFolder& shaderCache) {
     const std::string driver = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
-    const std::string command =
-        fmt::format("XDG_CACHE_HOME='{}' '{}' --data-dir '{}' --size {}x{} '{}' 2>/dev/null", shaderCache.Path(), driver,
-                    data.Path(), options.Size.Width, options.Size.Height,
-                    data.Write("launch.txt", "bench 1\ntap settings\n"));
+    const std::string command = fmt::format("XDG_CACHE_HOME='{}' '{}' --data-dir '{}' --size {}x{} '{}' 2>/dev/null",
+                                            shaderCache.Path(), driver, data.Path(), options.Size.Width,
+                                            options.Size.Height, data.Write("launch.txt", "bench 1\ntap settings\n"));
 
     const auto start = std::chrono::steady_clock::now();
     std::FILE* answers = popen(command.c_str(), "r");

@@ -58,7 +58,8 @@ void Require(bool condition, std::string_view expectation) {
     }
 }
 
-Stage::Stage(Options options, const TempFolder& folder, std::string_view remoteChanges) : m_Player(Staged(std::move(options), folder, remoteChanges), Seed) {
+Stage::Stage(Options options, const TempFolder& folder, std::string_view remoteChanges)
+    : m_Player(Staged(std::move(options), folder, remoteChanges), Seed) {
     m_Player.SetVideoMode("unavailable");
     m_Player.Wait(SettleSeconds);
 }

@@ -27,7 +27,8 @@ public:
     void GrowToFullest(Maps map);
     /// Holds the screen until the drawing can be sold, and lets go.
     void DrawUntilSaleable();
-    /// Grows each map and hangs six of its drawings in the art house, which leaves one slot free. Ends on the first map.
+    /// Grows each map and hangs six of its drawings in the art house, which leaves one slot free. Ends on the first
+    /// map.
     void FillArtHouse();
     int PhotoCount() const;
     void WaitUntilShown(std::string_view name);

@@ -22,10 +22,9 @@ constexpr double KbPerMb = 1024;
 std::vector<Benchmark> AllBenchmarks() {
     std::vector<Benchmark> all = MapBenchmarks();
     std::ranges::move(ScreenBenchmarks(), std::back_inserter(all));
-    all.insert(all.end(), {{"sale", MeasureSale},
-                           {"launch", MeasureLaunch},
-                           {"long-play", MeasureLongPlay},
-                           {"writes", MeasureWrites}});
+    all.insert(
+        all.end(),
+        {{"sale", MeasureSale}, {"launch", MeasureLaunch}, {"long-play", MeasureLongPlay}, {"writes", MeasureWrites}});
     return all;
 }
 

@@ -46,7 +46,8 @@ void PlayAtRandom(std::mt19937& random) {
 
 TEST(PenMachine, WhateverWasPlayedARestartKeepsEveryLevelAndTheRate) {
     for (const int map : {0, 1}) {
-        TestGame game(QuietGame({{"ActiveMapIndexKey", map}, {"LastOpenedMapIndexKey", 1}}, R"("v1.4_specialPenDuration": 1)"));
+        TestGame game(
+            QuietGame({{"ActiveMapIndexKey", map}, {"LastOpenedMapIndexKey", 1}}, R"("v1.4_specialPenDuration": 1)"));
         std::mt19937 random(7);
         for (int round = 0; round < 4; ++round) {
             SCOPED_TRACE(testing::Message() << "map " << map << ", round " << round);

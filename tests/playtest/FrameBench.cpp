@@ -55,7 +55,8 @@ FrameFigures MeasureFrames(Game& game, int count) {
     }
     const double cpuMs = static_cast<double>(std::clock() - cpuAtStart) * 1000 / CLOCKS_PER_SEC;
     std::ranges::sort(frames);
-    return {Percentile(frames, 50), Percentile(frames, 99), frames.back(), logicSum / count, cpuMs / count, ResidentMb()};
+    return {Percentile(frames, 50), Percentile(frames, 99), frames.back(),
+            logicSum / count,       cpuMs / count,          ResidentMb()};
 }
 
 } // namespace Orvanel

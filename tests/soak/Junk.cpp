@@ -10,14 +10,41 @@
 namespace Orvanel::Soak::Junk {
 namespace {
 
-constexpr auto Integers = std::to_array<std::int64_t>(
-    {0, 1, -1, 2, 3, 8, 9, 12, 99, 1000, 65'536, 2'000'000'000, MaxInt - 1, MaxInt, MinInt, std::int64_t{MaxInt} + 1, INT64_MAX, INT64_MIN});
-constexpr auto Reals = std::to_array<double>({0.0, -0.0, 0.5, -1.5, 1.1, 1e-38, 1e-45, 1e9, 1e20, 3e38, -3e38, 1e300, HUGE_VAL, -HUGE_VAL});
-constexpr auto Texts = std::to_array<const char*>(
-    {"", " ", "x", "-", "-1", "0", "1", "1.5", "nan", "inf", "1e38", "true", "null", "{}", "[]", ",,,", ";;;", "///", "0,0,0", "-5,-5,-5",
-     "2147483647,2147483647,2147483647", "1-2000000000", "../../prefs.db", "{0}%s%n", "<sprite index=99>", "满级", "\xff\xfe"});
-constexpr auto Numerals = std::to_array<const char*>(
-    {"", "x", "0", "-1", "9", "12", "99", "1.5", "1e38", "nan", "2000000000", "2147483647", "-2147483648", "99999999999999999999"});
+constexpr auto Integers =
+    std::to_array<std::int64_t>({0, 1, -1, 2, 3, 8, 9, 12, 99, 1000, 65'536, 2'000'000'000, MaxInt - 1, MaxInt, MinInt,
+                                 std::int64_t{MaxInt} + 1, INT64_MAX, INT64_MIN});
+constexpr auto Reals = std::to_array<double>(
+    {0.0, -0.0, 0.5, -1.5, 1.1, 1e-38, 1e-45, 1e9, 1e20, 3e38, -3e38, 1e300, HUGE_VAL, -HUGE_VAL});
+constexpr auto Texts = std::to_array<const char*>({"",
+                                                   " ",
+                                                   "x",
+                                                   "-",
+                                                   "-1",
+                                                   "0",
+                                                   "1",
+                                                   "1.5",
+                                                   "nan",
+                                                   "inf",
+                                                   "1e38",
+                                                   "true",
+                                                   "null",
+                                                   "{}",
+                                                   "[]",
+                                                   ",,,",
+                                                   ";;;",
+                                                   "///",
+                                                   "0,0,0",
+                                                   "-5,-5,-5",
+                                                   "2147483647,2147483647,2147483647",
+                                                   "1-2000000000",
+                                                   "../../prefs.db",
+                                                   "{0}%s%n",
+                                                   "<sprite index=99>",
+                                                   "满级",
+                                                   "\xff\xfe"});
+constexpr auto Numerals =
+    std::to_array<const char*>({"", "x", "0", "-1", "9", "12", "99", "1.5", "1e38", "nan", "2000000000", "2147483647",
+                                "-2147483648", "99999999999999999999"});
 constexpr const char* Digits = "0123456789";
 constexpr int MostRepeats = 2000;
 constexpr std::size_t Sector = 512;

@@ -16,8 +16,8 @@ public:
 
 void Require(bool promise, const std::string& complaint);
 
-/// Runs a tool's cases and keeps its figures. Each case follows from its own seed, which is printed before it runs: after
-/// a crash or a hang too, the last line tells how to play it again.
+/// Runs a tool's cases and keeps its figures. Each case follows from its own seed, which is printed before it runs:
+/// after a crash or a hang too, the last line tells how to play it again.
 class Report final {
 public:
     /// What the case throws is a fault, printed with the end of the game's log. One that hangs ends the program.

@@ -96,7 +96,8 @@ std::vector<std::string> Differences(const PreferenceValues& expected, const Pre
     std::vector<std::string> lines;
     for (const auto& [key, value] : all) {
         if (!ignored.contains(key) && !(expected.contains(key) && actual.contains(key) && actual.at(key) == value)) {
-            lines.push_back(fmt::format(" {} is {}, not {}", key, DescribeKey(actual, key), DescribeKey(expected, key)));
+            lines.push_back(
+                fmt::format(" {} is {}, not {}", key, DescribeKey(actual, key), DescribeKey(expected, key)));
         }
     }
     return lines;
@@ -114,7 +115,8 @@ std::string Describe(const PreferenceValue& value) {
         return "null";
     }
     std::string shown = text->substr(0, LongestDescription);
-    std::ranges::replace_if(shown, [](unsigned char byte) { return !std::isprint(byte); }, '?');
+    std::ranges::replace_if(
+        shown, [](unsigned char byte) { return !std::isprint(byte); }, '?');
     return fmt::format("\"{}\"{}", shown, shown.size() < text->size() ? "..." : "");
 }
 

@@ -15,10 +15,10 @@ namespace {
 
 /// By the name of their root objects.
 constexpr std::array<std::string_view, 20> Screens{
-    "art-house-screen",     "backgrounds-sheet", "draw-types-sheet",    "game-over",      "leaderboard-screen",
-    "level-passed",         "popup-DrawType",    "popup-ExtraMergedPen", "popup-Gradient", "popup-Income",
-    "popup-Merge",          "popup-Speed",       "rating-screen",       "settings-screen", "shop-screen",
-    "spectator",            "tutorial-draw-types", "tutorial-hold",     "tutorial-sell",  "video-stand-in"};
+    "art-house-screen", "backgrounds-sheet",   "draw-types-sheet",     "game-over",       "leaderboard-screen",
+    "level-passed",     "popup-DrawType",      "popup-ExtraMergedPen", "popup-Gradient",  "popup-Income",
+    "popup-Merge",      "popup-Speed",         "rating-screen",        "settings-screen", "shop-screen",
+    "spectator",        "tutorial-draw-types", "tutorial-hold",        "tutorial-sell",   "video-stand-in"};
 constexpr std::array<std::string_view, 5> Exits{"close", "popup-close", "video-skip", "next-level", "restart"};
 
 constexpr double SecondsUntilVideosAreKnown = 1.1;
@@ -103,7 +103,8 @@ void Session::ReturnToPlay() {
             m_Player.Wait(SecondsBetweenTries);
         }
     }
-    throw Fault("there is no way back to the play screen from " + Join({m_ShownScreens.begin(), m_ShownScreens.end()}, ' '));
+    throw Fault("there is no way back to the play screen from " +
+                Join({m_ShownScreens.begin(), m_ShownScreens.end()}, ' '));
 }
 
 bool Session::Open(std::string_view button) {

@@ -1,7 +1,7 @@
 #include "platform/graphics/Camera.h"
-#include "support/EngineFixture.h"
 #include "platform/graphics/CameraBrain.h"
 #include "platform/scene/Screen.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
