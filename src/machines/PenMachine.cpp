@@ -106,8 +106,9 @@ void PenMachine::SpecialOffer() {
 }
 
 Routine PenMachine::RemoveSpecialPenCor(int duration) {
-    for (int second = 0; second < duration; ++second)
+    for (int second = 0; second < duration; ++second) {
         co_await WaitForSeconds{1};
+    }
     m_SpecialPenIncomeValue = 0;
     RefreshEarnings();
     RemoveSpecialPen();

@@ -48,8 +48,8 @@ void BuildDot(SceneObject& dot) {
 
 } // namespace
 
-Kit::SideScreenParts CollectionScreen(SceneObject& parent, std::string name, const Kit::SideScreenLook& look) {
-    const Kit::SideScreenParts screen = Kit::SideScreen(parent, std::move(name), look);
+Kit::SideScreenParts CollectionScreen(SceneObject& parent, const std::string& name, const Kit::SideScreenLook& look) {
+    const Kit::SideScreenParts screen = Kit::SideScreen(parent, name, look);
     screen.Title.Object().Rect() = Place::Left({168, 4}, {296, 110});
     screen.Title.Style = Theme::Title.Sized(Theme::LargeFont).Aligned(TextAlign::Left);
     return screen;

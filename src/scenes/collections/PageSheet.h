@@ -7,7 +7,7 @@ namespace Orvanel {
 class PageGrid;
 
 /// A side screen whose title leaves the middle of the bar to the coin counter.
-Kit::SideScreenParts CollectionScreen(SceneObject& parent, std::string name, const Kit::SideScreenLook& look);
+Kit::SideScreenParts CollectionScreen(SceneObject& parent, const std::string& name, const Kit::SideScreenLook& look);
 
 /// The sheet at the foot of the art house and of the shop: from the top, a row of tabs, pages of cells with their
 /// dots, and a row for buttons.

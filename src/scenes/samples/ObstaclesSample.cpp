@@ -103,6 +103,7 @@ void BuildObstaclesSample() {
 
     // Each tile wakes when the one before it has been taken.
     std::vector<PlantTypeUI*> tiles;
+    tiles.reserve(TileCount);
     for (int index = 0; index < TileCount; ++index) {
         tiles.push_back(&BuildTile(stage.Dock(), index));
     }
