@@ -1,6 +1,6 @@
 #include "collections/ArtManager.h"
 
-#include "collections/ResaleMark.h"
+#include "collections/DealMark.h"
 #include "collections/arthouse/ArtHouseManager.h"
 #include "collections/arthouse/GallerySlots.h"
 #include "collections/arthouse/PhotoPictures.h"
@@ -54,33 +54,57 @@ std::optional<PhotoId> PhotoNamed(const std::string& file) {
     return std::nullopt;
 }
 
-std::set<PhotoId> FindReadablePhotos() {
+/// The photos among the files of the folder, but for those that hold no picture.
+std::set<PhotoId> PhotosAmong(const std::vector<std::string>& files) {
     std::vector<PhotoId> photos;
-    for (const std::string& file : Services::Get().Files->List(Folder)) {
+    for (const std::string& file : files) {
         if (const std::optional<PhotoId> photo = PhotoNamed(file)) {
             photos.push_back(*photo);
         }
     }
-    return PhotoPictures::LoadAll(photos);
+    std::set<PhotoId> kept(photos.begin(), photos.end());
+    for (const PhotoId photo : PhotoPictures::LoadAll(photos)) {
+        kept.erase(photo);
+    }
+    return kept;
 }
 
-/// A photo's price leaves the saved game together with the payment for it.
-void SettleInterruptedResale(PhotoId photo, PhotoLedger& ledger) {
-    if (ledger.Price(photo) == 0) {
-        ledger.Remove(photo);
-        PhotoPictures::Delete(photo);
-    }
-    ResaleMark::Clear(photo);
+/// A photo in the middle of a sale or a resale belongs to the saved game only together with its price: the sale was
+/// not saved, or the resale was.
+void SettleInterruptedDeals(std::set<PhotoId>& photos) {
+    const std::map<PhotoId, int> prices = PhotoLedger::SavedPrices();
+    std::erase_if(photos, [&prices](PhotoId photo) {
+        const bool isDealt =
+            DealMark::IsSet(photo, DealMark::Deal::Sale) || DealMark::IsSet(photo, DealMark::Deal::Resale);
+        if (isDealt && !prices.contains(photo)) {
+            PhotoPictures::Delete(photo);
+            return true;
+        }
+        return false;
+    });
+}
+
+/// Half-written files, and the marks of deals that are now settled.
+bool IsLeftover(std::string_view file) {
+    return file.ends_with(".part") || DealMark::IsMark(file);
 }
 
 } // namespace
 
 void ArtManager::OnCreate() {
-    const std::set<PhotoId> photos = FindReadablePhotos();
-    m_Ledger.Load(photos);
-    for (const PhotoId photo : photos) {
-        if (ResaleMark::IsSet(photo)) {
-            SettleInterruptedResale(photo, m_Ledger);
+    const DataFolder& folder = *Services::Get().Files;
+    const std::optional<std::vector<std::string>> files = folder.TryList(Folder);
+    if (!files) {
+        // The photos are not gone because they cannot be seen now: their prices wait for a start that can read them.
+        m_Ledger.LoadAsSaved();
+        return;
+    }
+    std::set<PhotoId> photos = PhotosAmong(*files);
+    SettleInterruptedDeals(photos);
+    m_Ledger.Load(std::move(photos));
+    for (const std::string& file : *files) {
+        if (IsLeftover(file)) {
+            folder.Delete(fmt::format("{}/{}", Folder, file));
         }
     }
 }
@@ -106,13 +130,16 @@ void ArtManager::TakePhoto(int value) {
         return;
     }
     const PhotoId photo = m_Ledger.NextId(map);
-    ResaleMark::Clear(photo);
-    if (!PhotoPictures::Save(photo, RenderCamera->RenderToTarget())) {
+    DealMark::Clear(photo, DealMark::Deal::Resale);
+    // Until the sale is saved, the photo is a draft that a start after a kill throws away.
+    if (!DealMark::Set(photo, DealMark::Deal::Sale) || !PhotoPictures::Save(photo, RenderCamera->RenderToTarget())) {
+        DealMark::Clear(photo, DealMark::Deal::Sale);
         Log::Error("The photo {} could not be saved.", FileId(photo));
         return;
     }
     Log::Info("{}", GetSavePath(FileId(photo)));
     m_Ledger.Add(photo, value);
+    Services::Get().Preferences->AfterCommit([photo] { DealMark::Clear(photo, DealMark::Deal::Sale); });
     if (ArtHouseManager* gallery = ArtHouseManager::Instance()) {
         gallery->ReInitialize();
     }

@@ -26,10 +26,10 @@ std::map<PhotoId, int> ParsePrices(std::string_view text) {
 
 } // namespace
 
-void PhotoLedger::Load(std::set<PhotoId> readablePhotos) {
+void PhotoLedger::Load(std::set<PhotoId> photos) {
     const std::string storedCounts = Registry::SoldArtPieceCount();
     const std::string storedPrices = Registry::SoldArtPiecePrice();
-    m_Photos = std::move(readablePhotos);
+    m_Photos = std::move(photos);
     m_Prices = ParsePrices(storedPrices);
     std::erase_if(m_Prices, [this](const auto& entry) { return !m_Photos.contains(entry.first); });
     SavePhotoCount();
@@ -39,6 +39,24 @@ void PhotoLedger::Load(std::set<PhotoId> readablePhotos) {
     if (countsChanged || m_Prices.size() != Split(storedPrices, ';', Empties::Drop).size()) {
         Log::Warning("The photo counts and prices did not match the photo files and were corrected.");
     }
+}
+
+void PhotoLedger::LoadAsSaved() {
+    m_Prices = SavedPrices();
+    m_Photos.clear();
+    for (const auto& [photo, price] : m_Prices) {
+        m_Photos.insert(photo);
+    }
+    if (Registry::SoldArtPieceCount().empty()) {
+        SavePhotoCount();
+    }
+    if (Registry::SoldArtPiecePrice().empty()) {
+        SavePhotoPrices();
+    }
+}
+
+std::map<PhotoId, int> PhotoLedger::SavedPrices() {
+    return ParsePrices(Registry::SoldArtPiecePrice());
 }
 
 std::vector<int> PhotoLedger::Numbers(Maps map) const {
@@ -58,6 +76,10 @@ int PhotoLedger::Count(Maps map) const {
 int PhotoLedger::Price(PhotoId photo) const {
     const auto entry = m_Prices.find(photo);
     return entry == m_Prices.end() ? 0 : entry->second;
+}
+
+bool PhotoLedger::HasPrice(PhotoId photo) const {
+    return m_Prices.contains(photo);
 }
 
 PhotoId PhotoLedger::NextId(Maps map) const {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Orvanel {
 namespace {
 
@@ -17,10 +19,11 @@ std::string Picture() {
     return *Png::Encode(Bitmap(4, 4));
 }
 
+/// The files are there before the first start only.
 TestGameOptions WithArtHouse(PreferenceValues saved, const Files& files = {}) {
     TestGameOptions options = QuietGame(std::move(saved), R"("v1.5_useArtHouseButton": 1)");
-    options.Prepare = [files](Services& services) {
-        for (const auto& [name, bytes] : files) {
+    options.Prepare = [files = std::make_shared<Files>(files)](Services& services) {
+        for (const auto& [name, bytes] : std::exchange(*files, {})) {
             ASSERT_TRUE(services.Files->Write(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
         }
     };
@@ -82,6 +85,73 @@ TEST(ArtManager, StartBringsCountsAndPricesInLineWithTheReadableFiles) {
     // The broken file no longer blocks the map's only slot.
     ArtManager::Instance()->TakePhoto(7);
     EXPECT_EQ(ArtManager::Instance()->GetPhotoPrice({Maps::Trochel, 0}), 7);
+}
+
+TEST(ArtManager, AKilledSaleComesBackWholeOrNotAtAll) {
+    struct Killed {};
+    for (const bool isCommitted : {false, true}) {
+        SCOPED_TRACE(isCommitted ? "killed once the sale was saved" : "killed before the sale was saved");
+        TestGame game(WithArtHouse({}));
+        if (isCommitted) {
+            // Runs first of what waits for the commit, and ends the game there.
+            game.Preferences().AfterCommit([] { throw Killed(); });
+        }
+        ArtManager::Instance()->TakePhoto(120);
+        if (isCommitted) {
+            EXPECT_THROW(game.Frames(1), Killed);
+        }
+        game.KillAndRestart();
+
+        using Names = std::vector<std::string>;
+        EXPECT_EQ(game.Files().List("Saved"), isCommitted ? Names{"Trochel_0.png"} : Names{});
+        EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), isCommitted ? "1;0;0;" : "0;0;0;");
+        EXPECT_EQ(ArtManager::Instance()->GetPhotoPrice({Maps::Trochel, 0}), isCommitted ? 120 : 0);
+    }
+}
+
+TEST(ArtManager, AStartLeavesNoDraftOrMarkBehind) {
+    TestGame game(
+        WithArtHouse({{"SoldArtPiecePriceKey", "0-0-10;"}}, {{"Saved/Trochel_0.png", Picture()},
+                                                             {"Saved/Trochel_0.png.sale", ""},
+                                                             {"Saved/Trochel_1.png.part", Picture().substr(0, 30)},
+                                                             {"Saved/Kinematics_2.png.resale", ""},
+                                                             {"Saved/Rotating2D_0.png.sale.part", ""},
+                                                             {"Saved/notes", "x"}}));
+    EXPECT_EQ(game.Files().List("Saved"), (std::vector<std::string>{"Trochel_0.png", "notes"}));
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "1;0;0;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-0-10;");
+}
+
+TEST(ArtManager, PhotosThatCannotBeReadKeepTheirCountsAndPrices) {
+    namespace fs = std::filesystem;
+    const PreferenceValues saved{{"SoldArtPieceCountKey", "2;0;1;"}, {"SoldArtPiecePriceKey", "0-0-120;0-1-60;2-0-9;"}};
+    TestGame game(WithArtHouse(saved, {{"Saved/Trochel_0.png", Picture()},
+                                       {"Saved/Trochel_1.png", Picture()},
+                                       {"Saved/Rotating2D_0.png", Picture()}}));
+    const fs::path folder = game.Files().PathOf("Saved");
+    // Too large to be read, as an I/O error would leave it: it is there, and may be read another time.
+    fs::resize_file(game.Files().PathOf("Saved/Trochel_1.png"), (64 << 20) + 1);
+
+    // Something in the way that even the system cannot list, whoever runs the game.
+    fs::rename(folder, folder.string() + ".away");
+    fs::create_symlink("Saved", folder);
+    game.Restart();
+    EXPECT_EQ(game.CountLogged("Cannot read the folder"), 1);
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "2;0;1;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-0-120;0-1-60;2-0-9;");
+
+    fs::remove(folder);
+    fs::rename(folder.string() + ".away", folder);
+    game.Restart();
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "2;0;1;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-0-120;0-1-60;2-0-9;");
+    EXPECT_EQ(ArtManager::Instance()->GetPhotoPrice({Maps::Rotating2D, 0}), 9);
+
+    // Only a photo that is known to be gone loses its price.
+    fs::remove(game.Files().PathOf("Saved/Trochel_1.png"));
+    game.Restart();
+    EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), "1;0;1;");
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-0-120;2-0-9;");
 }
 
 TEST(ArtManager, ASalePaysWhenItsPhotoCannotBeWrittenOrIsNotWanted) {

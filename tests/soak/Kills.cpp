@@ -1,10 +1,14 @@
 // Real kills. A seed makes an errand: a row of purchases, sales, resales and unlocks. It is played through once here,
-// to learn the saved game after each action, and then by a child process that is killed on the way. What the child
-// leaves must start, and must be the game either before the action that it was killed in or after it.
+// to learn the saved game after each action, and then by a child process that is killed on the way: at a random
+// moment, or just before or after one of the action's commits. What the child leaves must start, must be the game
+// either before the action that it was killed in or after it, and must hold exactly the photos that it has prices for.
 
+#include "collections/ArtManager.h"
 #include "core/Registry.h"
+#include "platform/backend/sqlite/SqlitePreferenceStorage.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/services/Services.h"
 #include "soak/Dice.h"
 #include "soak/Report.h"
 #include "soak/Saves.h"
@@ -17,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -121,7 +126,8 @@ std::vector<Step> Rehearse(std::uint32_t seed) {
 /// Runs this program again as the victim, until it is dead.
 void RunToDeath(std::uint32_t seed, const std::string& dataDir, KillMoment moment) {
     const std::string seedText = std::to_string(seed);
-    const std::string momentText = fmt::format("{}+{}", moment.Step, moment.Microseconds);
+    const std::string momentText =
+        fmt::format("{}+{}+{}+{}", moment.Step, moment.Microseconds, moment.Commit, moment.AfterCommit ? 1 : 0);
     const char* arguments[] = {"soak",          "victim",   "--seed",           seedText.c_str(), "--data-dir",
                                dataDir.c_str(), "--moment", momentText.c_str(), nullptr};
     pid_t child = 0;
@@ -131,6 +137,39 @@ void RunToDeath(std::uint32_t seed, const std::string& dataDir, KillMoment momen
     Require(::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
             "the child ended before its kill");
 }
+
+/// The victim's saved game, which dies at the commit that it is told of.
+class DeadlyStorage final : public PreferenceStorage {
+public:
+    explicit DeadlyStorage(std::unique_ptr<PreferenceStorage> storage) : m_Storage(std::move(storage)) {}
+
+    /// Counts the commits from now on.
+    static void Arm(const KillMoment& moment) { Fuse() = {moment.Commit, moment.AfterCommit}; }
+
+    PreferenceValues Load() override { return m_Storage->Load(); }
+    void Commit(const PreferenceChanges& changes) override {
+        const bool isFatal = Fuse().CommitsLeft > 0 && --Fuse().CommitsLeft == 0;
+        if (isFatal && !Fuse().After) {
+            ::raise(SIGKILL);
+        }
+        m_Storage->Commit(changes);
+        if (isFatal) {
+            ::raise(SIGKILL);
+        }
+    }
+
+private:
+    struct Timing {
+        int CommitsLeft = 0;
+        bool After = false;
+    };
+    static Timing& Fuse() {
+        static Timing timing;
+        return timing;
+    }
+
+    std::unique_ptr<PreferenceStorage> m_Storage;
+};
 
 /// The kernel's timer sends the signal. A killer process would come late whenever it had to wait for a processor.
 void OrderOwnKill(int microseconds) {
@@ -145,12 +184,26 @@ void OrderOwnKill(int microseconds) {
             "cannot set the timer");
 }
 
-/// A sale writes its photo first, and a readable photo is never thrown away: one more, without a price, may be left.
-bool HasOnlyAnUnsoldPhotoMore(const Step& step, const PreferenceValues& found, Keys ignored) {
-    ignored.emplace(Registry::SoldArtPieceCount.Key);
-    const auto counts = found.find(Registry::SoldArtPieceCount.Key);
-    return step.Name == "selling" && Differences(step.Before, found, ignored).empty() &&
-           counts->second == step.After.at(counts->first);
+/// Every photo file has its price, every price its file, the counts are those of the files, and nothing else is left.
+void RequireEveryPhotoPriced(const TempFolder& folder, const PreferenceValues& found) {
+    std::set<std::string> priced;
+    std::vector<int> counts(MapCount);
+    for (const std::string& entry :
+         Split(std::get<std::string>(found.find(Registry::SoldArtPiecePrice.Key)->second), ';', Empties::Drop)) {
+        const std::vector<int> fields = ParseInts(entry, '-');
+        const PhotoId photo{AllMaps.at(fields.at(0)), fields.at(1)};
+        priced.insert(ArtManager::FileId(photo) + ".png");
+        ++counts.at(IndexOf(photo.Map));
+    }
+    std::set<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(folder.Path()) / "Saved")) {
+        files.insert(file.path().filename());
+    }
+    Require(files == priced,
+            fmt::format("the photo folder holds {}, the prices are for {}", Join({files.begin(), files.end()}, ' '),
+                        Join({priced.begin(), priced.end()}, ' ')));
+    Require(std::get<std::string>(found.find(Registry::SoldArtPieceCount.Key)->second) == JoinTerminated(counts, ';'),
+            "the photo counts are not those of the photos");
 }
 
 /// Returns how the kill left the action.
@@ -166,25 +219,41 @@ std::string Judge(const Step& step, const Session& session) {
     if (Differences(step.Before, found, ignored).empty()) {
         return "not begun";
     }
-    Require(HasOnlyAnUnsoldPhotoMore(step, found, ignored),
-            fmt::format("half saved. Against the game before:{}. Against the game after:{}",
-                        Join(Differences(step.Before, found, ignored), ';'),
-                        Join(Differences(step.After, found, ignored), ';')));
-    return "not begun but for its photo";
+    throw Fault(fmt::format("half saved. Against the game before:{}. Against the game after:{}",
+                            Join(Differences(step.Before, found, ignored), ';'),
+                            Join(Differences(step.After, found, ignored), ';')));
+}
+
+KillMoment ChooseMoment(const std::vector<Step>& steps, Dice& dice) {
+    const int index = dice.Below(steps.size());
+    if (dice.OneIn(2)) {
+        // Most actions are saved by their first commit; a sale's photo and a resold photo's deletion lie on each side.
+        return {.Step = index, .Commit = dice.Among({1, 1, 2}), .AfterCommit = dice.OneIn(2)};
+    }
+    // A purchase is saved early in its step, and a sale late, after its photo.
+    const double share = std::pow(dice.Between(0, 1), dice.Among({0.5f, 1.0f, 3.0f}));
+    return {.Step = index, .Microseconds = Truncate(share * (steps.at(index).Duration / std::chrono::microseconds(1)))};
+}
+
+std::string Describe(const KillMoment& moment) {
+    if (moment.Commit == 0) {
+        return "at a random moment";
+    }
+    return fmt::format("{} commit {}", moment.AfterCommit ? "after" : "before", moment.Commit);
 }
 
 void KillOnce(std::uint32_t errand, const std::vector<Step>& steps, Dice& dice, Report& report) {
-    const int index = dice.Below(steps.size());
-    const Step& step = steps.at(index);
-    // A purchase is saved early in its step, and a sale late, after its photo.
-    const double share = std::pow(dice.Between(0, 1), dice.Among({0.5f, 1.0f, 3.0f}));
+    const KillMoment moment = ChooseMoment(steps, dice);
+    const Step& step = steps.at(moment.Step);
     const TempFolder folder;
     StageErrand(folder, errand);
-    RunToDeath(errand, folder.Path(), {index, Truncate(share * (step.Duration / std::chrono::microseconds(1)))});
+    RunToDeath(errand, folder.Path(), moment);
     report.Add("kills");
     Session session(OptionsFor(folder.Path()), errand, report);
     Require(folder.Read("prefs.db.damaged-1").empty(), "the kill damaged the saved game");
-    report.Add(fmt::format("killed while {}: {}", step.Name, Judge(step, session)));
+    const std::string verdict = Judge(step, session);
+    RequireEveryPhotoPriced(folder, session.Values());
+    report.Add(fmt::format("killed while {}, {}: {}", step.Name, Describe(moment), verdict));
     session.ReturnToPlay();
 }
 
@@ -207,19 +276,33 @@ void RunVictim(std::uint32_t seed, const std::string& dataDir, KillMoment moment
     const Log::Capture quiet;
     int step = 0;
     const auto began = [&] {
-        if (step == moment.Step) {
+        if (step != moment.Step) {
+            return;
+        }
+        if (moment.Commit > 0) {
+            DeadlyStorage::Arm(moment);
+        } else {
             OrderOwnKill(moment.Microseconds);
         }
     };
     const auto ended = [&] {
+        // A step with fewer commits dies at its end.
+        if (step == moment.Step && moment.Commit > 0) {
+            ::raise(SIGKILL);
+        }
         while (step == moment.Step) {
             ::pause();
         }
         ++step;
     };
+    const auto deadlySave = [](Services& services) {
+        services.Preferences.reset();
+        services.Preferences = std::make_unique<PreferenceStore>(std::make_unique<DeadlyStorage>(
+            std::make_unique<SqlitePreferenceStorage>(services.Files->PathOf("prefs.db"))));
+    };
     began();
     Report unused;
-    Session session(OptionsFor(dataDir), seed, unused);
+    Session session(OptionsFor(dataDir), seed, unused, deadlySave);
     ended();
     PlayErrand(session, seed, began, ended);
 }

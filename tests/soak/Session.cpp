@@ -44,9 +44,14 @@ std::optional<UiItem> FindReachable(std::string_view name) {
 
 } // namespace
 
-Session::Session(const Options& options, std::uint32_t seed, Report& report)
-    : m_Report(report),
-      m_Player(options, seed, [this](Services& services) { m_Loaded = services.Preferences->Values(); }) {
+Session::Session(const Options& options, std::uint32_t seed, Report& report,
+                 const std::function<void(Services&)>& prepare)
+    : m_Report(report), m_Player(options, seed, [this, prepare](Services& services) {
+          if (prepare) {
+              prepare(services);
+          }
+          m_Loaded = services.Preferences->Values();
+      }) {
     Engine::Current().FrameBegan.Subscribe([this](float) { OnFrameBegan(); });
     m_Player.SetVideoMode("finished");
     m_Player.Wait(SecondsUntilVideosAreKnown);

@@ -17,8 +17,10 @@ public:
     /// Small, so that drawing is quick.
     static constexpr WindowSize SmallPhone{180, 320};
 
-    /// Returns once the game knows that videos are available. They finish at once until told otherwise.
-    Session(const Options& options, std::uint32_t seed, Report& report);
+    /// Returns once the game knows that videos are available. They finish at once until told otherwise. `prepare` may
+    /// put other services in place before the first scene.
+    Session(const Options& options, std::uint32_t seed, Report& report,
+            const std::function<void(Services&)>& prepare = {});
     ~Session();
 
     Orvanel::Player& Player() { return m_Player; }

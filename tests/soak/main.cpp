@@ -26,7 +26,7 @@ int Run(int argc, const char* const* argv) {
                     [&](const std::string& value) { seed = ParseAmount(value); });
     commandLine.Add("--count", "N", "How many frames, kills or damaged games (default: 1)",
                     [&](const std::string& value) { count = ParseAmount(value); });
-    commandLine.Add("--moment", "STEP+MICROSECONDS", "For the child process of kills: when it dies",
+    commandLine.Add("--moment", "STEP+MICROSECONDS+COMMIT+AFTER", "For the child process of kills: when it dies",
                     [&](const std::string& value) { moment = ParseInts(value, '+'); });
     const std::optional<Options> options = commandLine.Parse(argc, argv);
     if (!options) {
@@ -40,8 +40,8 @@ int Run(int argc, const char* const* argv) {
         RunKills(seed, count, report);
     } else if (tool == "damage") {
         RunDamage(seed, count, report);
-    } else if (tool == "victim" && !options->DataDir.empty() && moment.size() == 2) {
-        RunVictim(seed, options->DataDir, {moment[0], moment[1]});
+    } else if (tool == "victim" && !options->DataDir.empty() && moment.size() == 4) {
+        RunVictim(seed, options->DataDir, {moment[0], moment[1], moment[2], moment[3] != 0});
     } else {
         throw std::runtime_error("name a tool: monkey, kills or damage");
     }

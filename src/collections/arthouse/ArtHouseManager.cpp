@@ -1,7 +1,7 @@
 #include "collections/arthouse/ArtHouseManager.h"
 
 #include "collections/ArtManager.h"
-#include "collections/ResaleMark.h"
+#include "collections/DealMark.h"
 #include "collections/arthouse/ArtHousePanel.h"
 #include "collections/arthouse/ArtPanelElement.h"
 #include "collections/arthouse/GallerySlots.h"
@@ -119,14 +119,15 @@ void ArtHouseManager::SellArt() {
 void ArtHouseManager::Resell(ArtItem item) {
     const PhotoId photo = GetItemId(item);
     const int price = ResalePrice(item);
-    ResaleMark::Set(photo);
+    // Without the mark the resale goes ahead all the same: at worst a kill leaves a photo that is worth nothing.
+    static_cast<void>(DealMark::Set(photo, DealMark::Deal::Resale));
     ArtManager::Instance()->RemovePrice(photo);
     GameManager::Instance()->UpdateCoinsDiff(price, true);
     // The file goes only once the coins are saved, so that a kill leaves the player one or the other.
     Services::Get().Preferences->AfterCommit([photo] {
         if (!IsHeld(photo)) {
             DestroySprite(photo);
-            ResaleMark::Clear(photo);
+            DealMark::Clear(photo, DealMark::Deal::Resale);
         }
     });
     GuiManager::Instance()->UpdateTotalMoneyAnimation(Vec3(0));

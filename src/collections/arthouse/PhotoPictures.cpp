@@ -34,7 +34,10 @@ std::shared_ptr<const Bitmap> Load(PhotoId photo) {
     const std::string file = ArtManager::FileName(photo);
     const std::optional<FileStamp> stamp = Services::Get().Files->Stamp(file);
     KeptPicture& kept = Kept()[photo];
-    if (!kept.Picture || kept.Stamp != stamp) {
+    if (!stamp) {
+        // Gone, or in a folder that cannot be read: then there is no point in complaining of each file.
+        kept = {};
+    } else if (!kept.Picture || kept.Stamp != stamp) {
         kept = {stamp, Decode(Services::Get().Files->Read(file))};
     }
     return kept.Picture;
@@ -42,7 +45,7 @@ std::shared_ptr<const Bitmap> Load(PhotoId photo) {
 
 std::set<PhotoId> LoadAll(std::span<const PhotoId> photos) {
     const DataFolder& files = *Services::Get().Files;
-    std::set<PhotoId> readable;
+    std::set<PhotoId> spoilt;
     while (!photos.empty()) {
         const std::span batch = photos.first(std::min(photos.size(), DecodedAtOnce));
         photos = photos.subspan(batch.size());
@@ -50,15 +53,17 @@ std::set<PhotoId> LoadAll(std::span<const PhotoId> photos) {
         for (const PhotoId photo : batch) {
             const std::string file = ArtManager::FileName(photo);
             Kept()[photo] = {files.Stamp(file), nullptr};
-            pictures[photo] = std::async(Decode, files.Read(file));
+            if (std::optional<std::vector<std::uint8_t>> bytes = files.Read(file)) {
+                pictures[photo] = std::async(Decode, std::move(bytes));
+            }
         }
         for (auto& [photo, picture] : pictures) {
-            if ((Kept()[photo].Picture = picture.get())) {
-                readable.insert(photo);
+            if (!(Kept()[photo].Picture = picture.get())) {
+                spoilt.insert(photo);
             }
         }
     }
-    return readable;
+    return spoilt;
 }
 
 bool Save(PhotoId photo, const Bitmap16& picture) {

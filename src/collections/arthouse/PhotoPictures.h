@@ -13,7 +13,8 @@ namespace Orvanel::PhotoPictures {
 
 /// None when the file is missing or is no picture.
 std::shared_ptr<const Bitmap> Load(PhotoId photo);
-/// Reads the files anew, several at a time so that a full gallery does not delay the start. Returns the readable ones.
+/// Reads the files anew, several at a time so that a full gallery does not delay the start. Returns those that were
+/// read but hold no picture; a file that cannot be read at all may yet be read later.
 std::set<PhotoId> LoadAll(std::span<const PhotoId> photos);
 /// Writes the file, and keeps the picture so that it need not be read back. False when it could not be written.
 [[nodiscard]] bool Save(PhotoId photo, const Bitmap16& picture);

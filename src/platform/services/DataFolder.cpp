@@ -50,16 +50,32 @@ std::optional<FileStamp> DataFolder::Stamp(std::string_view name) const {
     return FileStamp{size, fs::last_write_time(path, error).time_since_epoch().count()};
 }
 
-std::vector<std::string> DataFolder::List(std::string_view folder) const {
-    std::vector<std::string> names;
+std::optional<std::vector<std::string>> DataFolder::TryList(std::string_view folder) const {
+    const fs::path path = PathOf(folder);
     std::error_code error;
-    for (fs::directory_iterator entry(PathOf(folder), error), end; entry != end; entry.increment(error)) {
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) {
+        return std::vector<std::string>();
+    }
+    std::vector<std::string> names;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
         if (entry->is_regular_file(error)) {
             names.push_back(entry->path().filename());
         }
+        // A file that vanishes as it is listed is simply not there.
+        if (error == std::errc::no_such_file_or_directory) {
+            error.clear();
+        }
+    }
+    if (error) {
+        Log::Error("Cannot read the folder {}: {}", path.string(), error.message());
+        return std::nullopt;
     }
     std::ranges::sort(names);
     return names;
+}
+
+std::vector<std::string> DataFolder::List(std::string_view folder) const {
+    return TryList(folder).value_or(std::vector<std::string>());
 }
 
 bool DataFolder::CreateFolder(std::string_view folder) const {

@@ -30,7 +30,10 @@ public:
     std::optional<std::vector<std::uint8_t>> Read(std::string_view name) const;
     /// None when there is no such regular file.
     std::optional<FileStamp> Stamp(std::string_view name) const;
-    /// The names of the files in a folder, without the folder, sorted.
+    /// The names of the files in a folder, without the folder, sorted. None when the folder is there but cannot be
+    /// read whole (its permissions, an I/O error, something else in its place); none of its files when it is missing.
+    std::optional<std::vector<std::string>> TryList(std::string_view folder) const;
+    /// As `TryList`, with nothing for a folder that cannot be read.
     std::vector<std::string> List(std::string_view folder) const;
 
     bool CreateFolder(std::string_view folder) const;
