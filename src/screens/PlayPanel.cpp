@@ -18,9 +18,11 @@ namespace {
 constexpr float BumpScale = 1.2f;
 constexpr float BumpSeconds = 0.1f;
 
+/// A bump that is still running first jumps to the end of its current step, and the new one starts from there.
+/// Completing the growth starts the shrink, which would fight the new bump, so that is dropped at once.
 void Bump(SceneObject& icon) {
+    Animate::Complete(icon);
     Animate::Kill(icon);
-    icon.SetLocalScale(1);
     Animate::Scale(icon, BumpScale, BumpSeconds).SetEase(Ease::Linear).OnComplete([&icon] {
         Animate::Scale(icon, 1, BumpSeconds).SetEase(Ease::Linear);
     });

@@ -94,6 +94,35 @@ TEST(GuiManager, OpensAPopUpOnceAfterItsDelay) {
     EXPECT_EQ(game.EventNames("social").size(), 1u);
 }
 
+TEST(PlayScreen, ACoinChangeDuringTheBumpFinishesItsStepAndBumpsFromThere) {
+    // Frames after the first change; the icon's scale at once after the second, and three frames (0.05 s) later.
+    const struct {
+        int Gap;
+        float AtOnce;
+        float Later;
+    } cases[] = {
+        {3, 1.2f, 1.2f}, // growing: it jumps to 1.2 and grows to 1.2 again
+        {9, 1.0f, 1.1f}, // shrinking: it jumps to 1 and grows from there
+    };
+    TestGame game(QuietGame({{"CoinCountKey", 100}}));
+    const SceneObject& icon = *Gui().PlayPanel->MoneyIcon;
+    const auto scale = [&] { return icon.LocalScale().x; };
+    for (const auto& c : cases) {
+        game.Wait(1);
+        ASSERT_FLOAT_EQ(scale(), 1);
+        GameManager::Instance()->UpdateCoinsDiff(1, true);
+        game.Frames(c.Gap);
+        GameManager::Instance()->UpdateCoinsDiff(1, true);
+        EXPECT_NEAR(scale(), c.AtOnce, 1e-4) << "gap " << c.Gap;
+        game.Frames(3);
+        EXPECT_NEAR(scale(), c.Later, 1e-4) << "gap " << c.Gap;
+        game.Frames(3);
+        EXPECT_LE(scale(), 1.2f + 1e-4f);
+        game.Wait(0.2);
+        EXPECT_FLOAT_EQ(scale(), 1) << "gap " << c.Gap;
+    }
+}
+
 TEST(PlayScreen, EveryControlIsLargeEnoughAndClearOfTheOthersOnEveryScreenShape) {
     for (const WindowSize size : {WindowSize{768, 1024}, {540, 960}, {540, 1260}}) {
         TestGameOptions options = QuietGame({{"LastOpenedMapIndexKey", 1},
