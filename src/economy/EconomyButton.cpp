@@ -6,6 +6,7 @@
 #include "core/analytics/Analytics.h"
 #include "core/feedback/VibrationManager.h"
 #include "economy/StoredLevels.h"
+#include "economy/UsableLook.h"
 #include "machines/Machine.h"
 #include "platform/animation/Animate.h"
 #include "platform/scene/Time.h"
@@ -19,7 +20,6 @@ namespace Orvanel {
 namespace {
 
 constexpr std::string_view MaxedText = "满级";
-constexpr float DimmedAlpha = 0.4f;
 constexpr float SellPulseScale = 1.1f;
 constexpr float SellPulseSeconds = 0.7f;
 constexpr float SellSettleSeconds = 0.5f;
@@ -80,8 +80,7 @@ void EconomyButton::ChangeUiStatus(bool rewarded) {
 }
 
 void EconomyButton::SetUsable(bool usable) {
-    Button->SetInteractable(usable);
-    MoneyText->SetAlpha(usable ? 1 : DimmedAlpha);
+    UsableLook::Show(*Button, *MoneyText, usable);
 }
 
 void EconomyButton::ShowNumber(int number) {

@@ -5,6 +5,7 @@
 #include "core/Registry.h"
 #include "core/feedback/VibrationManager.h"
 #include "economy/RewardedSellButton.h"
+#include "economy/UsableLook.h"
 #include "machines/Machine.h"
 #include "platform/ui/Image.h"
 
@@ -109,8 +110,7 @@ void IncrementalButton::SetRewarded() {
 
 void IncrementalButton::ShowFace(bool usable, bool rewarded) {
     ChangeUiStatus(rewarded);
-    ButtonImage->SetSprite(FunctionImages[usable ? 0 : 1]);
-    SetUsable(usable);
+    UsableLook::Show(*Button, *MoneyText, *ButtonImage, FunctionImages, usable);
 }
 
 void IncrementalButton::ShowCompanion(bool shown) {

@@ -5,9 +5,11 @@
 #include "collections/arthouse/ArtHouseFilter.h"
 #include "collections/arthouse/ArtHouseManager.h"
 #include "collections/arthouse/GallerySlots.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Registry.h"
 #include "core/analytics/Analytics.h"
+#include "economy/UsableLook.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/GuiManager.h"
@@ -156,6 +158,10 @@ void ArtHousePanel::UnlockSlot() {
     FilterSelected(newSlot);
 }
 
+void ArtHousePanel::OnEnable() {
+    Listen(EventManager::Hub().UpdateCoinEvent, &ArtHousePanel::RefreshSlotPrice);
+}
+
 void ArtHousePanel::OnStart() {
     m_UnlockButtonDefaultPosition = UnlockButton->Object().Position();
 }
@@ -163,11 +169,12 @@ void ArtHousePanel::OnStart() {
 void ArtHousePanel::OnFrame() {
     if (m_RewardedNotReady && GameManager::Instance()->RewardedReady()) {
         OfferSlotVideo();
+        RefreshSlotPrice();
     }
 }
 
 void ArtHousePanel::OfferSlot(Maps map) {
-    UnlockText->SetText("<sprite index=0> " + GameManager::FormatNumber(GallerySlots::NextPrice(map)));
+    ShowSlotPrice(map);
     UnlockButton->Object().Show();
     if (GameManager::Instance()->RewardedReady()) {
         OfferSlotVideo();
@@ -177,6 +184,19 @@ void ArtHousePanel::OfferSlot(Maps map) {
     // Alone, the button stands in the middle, where the other would overlap it.
     WatchWinButton->Object().Hide();
     MoveUnlockButton(0);
+}
+
+void ArtHousePanel::ShowSlotPrice(Maps map) {
+    const int price = GallerySlots::NextPrice(map);
+    UnlockText->SetText("<sprite index=0> " + GameManager::FormatNumber(price));
+    UsableLook::Show(*UnlockButton, *UnlockText, *UnlockButtonImage, UnlockButtonImages,
+                     Registry::CoinCount() >= price);
+}
+
+void ArtHousePanel::RefreshSlotPrice() {
+    if (m_ActiveFilter && UnlockButton->Object().IsActive()) {
+        ShowSlotPrice(m_ActiveFilter->Index);
+    }
 }
 
 void ArtHousePanel::OfferSlotVideo() {

@@ -2,7 +2,9 @@
 
 #include "collections/arthouse/ArtItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Sprite.h"
 
+#include <array>
 #include <vector>
 
 namespace Orvanel {
@@ -10,6 +12,7 @@ namespace Orvanel {
 class ArtHouseElementContainer;
 class ArtHouseFilter;
 class Button;
+class Image;
 class Text;
 
 /// The art-house screen: a tab for each map that has photos, the pages of that map's slots, and the buttons that resell
@@ -26,6 +29,9 @@ public:
     Handle<Text> PriceText;
     /// Buys the next slot for coins.
     Handle<Button> UnlockButton;
+    /// The unlock button's own background and the one it wears while the coins fall short, as an upgrade's does.
+    std::array<Sprite, 2> UnlockButtonImages;
+    Handle<Image> UnlockButtonImage;
     Handle<Text> UnlockText;
     Handle<Button> RewardedSellButton;
     Handle<SceneObject> IgnoreClickImage;
@@ -63,11 +69,16 @@ public:
     void UnlockSlot();
 
 private:
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 
     void Select(ArtItem item);
     void OfferSlot(Maps map);
+    /// The price of the map's next slot, on a button that looks usable only while the coins cover it.
+    void ShowSlotPrice(Maps map);
+    /// Again for the slot on offer, if one is.
+    void RefreshSlotPrice();
     void OfferSlotVideo();
     void HideSlotOffer();
     void MoveUnlockButton(float worldX);

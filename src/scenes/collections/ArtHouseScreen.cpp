@@ -69,6 +69,8 @@ void BuildButtons(const PageSheet& sheet, ArtHousePanel& panel) {
     constexpr float HalfOffset = (HalfWidth + Theme::Gap) / 2;
     const auto unlock = sheet.CaptionedButton("slot-unlock", -HalfOffset, HalfWidth, "NEW SLOT", {.Label = "0"});
     panel.UnlockButton = unlock.OnClick(panel, &ArtHousePanel::UnlockClick).Button;
+    panel.UnlockButtonImage = unlock.Background;
+    panel.UnlockButtonImages = {unlock.Background.Sprite(), Surfaces::InactiveButton()};
     panel.UnlockText = unlock.Label;
 
     const auto watch =

@@ -3,9 +3,12 @@
 #include "collections/arthouse/ArtHouseManager.h"
 #include "collections/arthouse/ArtHousePanel.h"
 #include "collections/arthouse/GallerySlots.h"
+#include "core/GameManager.h"
+#include "economy/IncrementalButton.h"
 #include "platform/graphics/Png.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "screens/GuiManager.h"
 #include "support/TestGame.h"
 
@@ -164,6 +167,43 @@ TEST(ArtHouse, TheUnlockButtonStandsAloneInTheMiddleUntilAVideoIsReady) {
     game.Wait(1.1);
     EXPECT_EQ(unlock.Position(), usualPlace);
     EXPECT_TRUE(game.CanTap("slot-video"));
+}
+
+TEST(ArtHouse, TheUnlockButtonLooksLikeADisabledUpgradeWhileTheCoinsFallShort) {
+    TestGame game(With({.Photos = {{Arms, 0}}, .Coins = 1999}));
+    const auto& upgrade = *Handle(GuiManager::Instance()->Object().Find("add-pen"))->Get<IncrementalButton>();
+    const Image& background = *Panel().UnlockButton->Object().Get<Image>();
+    // The press, the background and the price all say the same.
+    const auto looksUsable = [&] {
+        const bool usable = game.IsInteractable("slot-unlock");
+        EXPECT_EQ(background.Sprite() == upgrade.FunctionImages[1], !usable);
+        EXPECT_FLOAT_EQ(Panel().UnlockText->Alpha(), usable ? 1 : 0.4f);
+        return usable;
+    };
+    Open(game);
+    game.Video("unavailable");
+    game.Wait(1.1);
+    game.Tap("slot-locked");
+    EXPECT_FALSE(looksUsable());
+    game.Tap("slot-unlock");
+    EXPECT_EQ(game.SavedInt("CoinCountKey"), 1999);
+
+    GameManager::Instance()->UpdateCoinsDiff(1, true);
+    EXPECT_TRUE(looksUsable()) << "the coins changed while it was open";
+    game.Video("finished");
+    game.Wait(1.1);
+    ASSERT_TRUE(game.CanTap("slot-video"));
+    EXPECT_TRUE(looksUsable());
+    game.Tap("slot-unlock");
+    EXPECT_EQ(game.SavedString("SoldArtSlotCountKey"), "1;2;1;");
+
+    game.Tap("slot-locked");
+    EXPECT_EQ(game.Text("slot-unlock"), "<sprite index=0> 4.00K");
+    EXPECT_FALSE(looksUsable());
+    GameManager::Instance()->UpdateCoinsDiff(4000, true);
+    game.Tap("slot-0");
+    game.Tap("slot-locked");
+    EXPECT_TRUE(looksUsable()) << "the coins changed while another slot was selected";
 }
 
 TEST(ArtHouse, SlotPricesComeFromTheRemoteListOrTheBuiltInOne) {
