@@ -4,10 +4,13 @@
 #include "core/levels/LevelFilterConfig.h"
 #include "platform/base/Log.h"
 #include "platform/base/Process.h"
+#include "platform/base/Strings.h"
 #include "platform/services/Services.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace Orvanel {
 namespace {
@@ -18,7 +21,21 @@ using testing::Optional;
 
 TEST(RemoteParsers, LevelOrdersExpandRangesAndRejectAsAWhole) {
     const Log::Capture log;
-    EXPECT_THAT(ParseLevel("3-1, 2, 5"), Optional(ElementsAre(3, 2, 1, 5)));
+    const std::pair<const char*, std::vector<int>> orders[] = {
+        {"3-1, 2, 5", {3, 2, 1, 5}},
+        {"4,4,4-4, 4", {4}},
+        {"2-4,1-6", {2, 3, 4, 1, 5, 6}},
+        {"6-1,3-8", {6, 5, 4, 3, 2, 1, 7, 8}},
+        {"5,9-3", {5, 9, 8, 7, 6, 4, 3}},
+        {"7, 1 0-1\t2", {7, 10, 11, 12}},
+        {"+3-+1,0-1", {3, 2, 1, 0}},
+        {"9998-10003,20000,10001-10002,20000", {9998, 9999, 10000, 20000}},
+        {"10003-9999,2147483647", {10000, 9999, 2147483647}},
+        {"20000-10001", {}},
+    };
+    for (const auto& [text, numbers] : orders) {
+        EXPECT_THAT(ParseLevel(text), Optional(numbers)) << text;
+    }
     EXPECT_THAT(ParseLevel(std::nullopt), Optional(ElementsAre()));
     EXPECT_LE(ParseLevel("1-2000000000")->size(), 10000u);
     for (const auto& [text, fault] :
@@ -28,6 +45,21 @@ TEST(RemoteParsers, LevelOrdersExpandRangesAndRejectAsAWhole) {
         EXPECT_EQ(ParseLevel(text), std::nullopt);
         EXPECT_EQ(log.Count(fmt::format("Config ParseLevel {} with data: {}", fault, text)), 1);
     }
+}
+
+TEST(RemoteParsers, AnOrderThatRepeatsItsRangesGivesEachNumberOnce) {
+    std::vector<int> ascending(10000);
+    std::iota(ascending.begin(), ascending.end(), 1);
+    std::vector<std::string> ranges(1 << 17, "1-10000");
+    EXPECT_THAT(ParseLevel(Join(ranges, ',')), Optional(ascending));
+
+    ranges.assign(1 << 16, "10000-5001,1-10000");
+    std::vector<int> halves(ascending.rbegin(), ascending.rbegin() + 5000);
+    halves.insert(halves.end(), ascending.begin(), ascending.begin() + 5000);
+    EXPECT_THAT(ParseLevel(Join(ranges, ',')), Optional(halves));
+
+    ranges.assign(1 << 17, "1-10000");
+    EXPECT_EQ(LevelFilterConfig::ParseLevel(Join(ranges, ',') + "|")->Data, ascending);
 }
 
 TEST(RemoteParsers, EachListTreatsABadEntryInItsOwnWay) {
@@ -98,6 +130,9 @@ TEST(LevelFilterConfig, KeepsTypedRulesAndLogsMalformedOnes) {
         EXPECT_EQ(log.Count(fmt::format("ParseEqualityInt {} Error with data: {}", fault, text)), 1);
     }
     EXPECT_FALSE(LevelFilterConfig::ParseLevel("5-3|") || LevelFilterConfig::ParseLevel("1-3,"));
+    const auto levels = LevelFilterConfig::ParseLevel("3-5, 1 - 4,9999-10002&");
+    EXPECT_THAT(levels->Data, ElementsAre(3, 4, 5, 1, 2, 9999, 10000));
+    EXPECT_EQ(levels->LogicType, LogicType::And);
 }
 
 } // namespace

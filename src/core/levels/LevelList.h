@@ -5,7 +5,8 @@
 
 namespace Orvanel {
 
-/// A list of level numbers and ranges, such as "1-50, 53", in its order and without repeats.
+/// A list of level numbers and ranges, such as "1-50, 53", in its order and without repeats. Reading it costs the
+/// length of the text, however often its ranges cover the same numbers.
 struct LevelList {
     enum class Ranges { Ascending, EitherWay };
 

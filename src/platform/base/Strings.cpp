@@ -17,8 +17,13 @@ constexpr std::array<std::string_view, 19> WideSpaces = {
 
 /// The length in bytes of the white-space character that the text starts with, or 0.
 std::size_t LeadingSpace(std::string_view text) {
-    if (AsciiSpace.find(text.front()) != std::string_view::npos) {
+    // The characters of AsciiSpace, tested without a search: this runs for every character of long texts.
+    if (const char first = text.front(); first == ' ' || (first >= '\t' && first <= '\r')) {
         return 1;
+    }
+    // Every wide space starts with a byte beyond ASCII, so most characters need no comparison with them.
+    if (static_cast<unsigned char>(text.front()) < 0x80) {
+        return 0;
     }
     const auto* wide = std::ranges::find_if(WideSpaces, [text](auto space) { return text.starts_with(space); });
     return wide == WideSpaces.end() ? 0 : wide->size();
@@ -44,11 +49,20 @@ std::optional<Number> Parse(std::string_view text) {
 
 std::vector<std::string> Split(std::string_view text, char separator, Empties empties) {
     std::vector<std::string> parts;
+    for (const std::string_view part : SplitViews(text, separator)) {
+        if (!part.empty() || empties == Empties::Keep) {
+            parts.emplace_back(part);
+        }
+    }
+    return parts;
+}
+
+std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    parts.reserve(std::ranges::count(text, separator) + 1);
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
-        if (end > start || empties == Empties::Keep) {
-            parts.emplace_back(text.substr(start, end - start));
-        }
+        parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
     return parts;
@@ -101,6 +115,7 @@ std::string JoinTerminated(const std::vector<int>& items, char terminator) {
 
 std::string RemoveWhitespace(std::string_view text) {
     std::string kept;
+    kept.reserve(text.size());
     while (!text.empty()) {
         const std::size_t space = LeadingSpace(text);
         if (space == 0) {

@@ -11,6 +11,8 @@ namespace Orvanel {
 enum class Empties { Keep, Drop };
 
 std::vector<std::string> Split(std::string_view text, char separator, Empties empties);
+/// Every part, empty ones too, as a view into the text: for long texts, where copying each part would cost most.
+std::vector<std::string_view> SplitViews(std::string_view text, char separator);
 
 /// An optional sign and digits, with white space around them, within 32 bits.
 std::optional<int> ParseInt(std::string_view text);
