@@ -3,6 +3,7 @@
 #include "app/KeyNames.h"
 #include "app/LocalServices.h"
 #include "platform/backend/imgui/DebugConsole.h"
+#include "platform/base/Assets.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Screen.h"
@@ -43,6 +44,10 @@ Game::Game(const Options& options, const Launch& launch)
 }
 
 Game::~Game() = default;
+
+Game::ShippedFilesCheck::ShippedFilesCheck() {
+    Assets::CheckShipped();
+}
 
 void Game::Handle(const WindowEvent& event) {
     if (m_Console && m_Console->Take(event)) {

@@ -52,6 +52,10 @@ private:
     void SetKey(const std::string& name, bool down) const;
     void FitScreenToWindow();
 
+    /// Made first: a shipped file that is missing ends the start here, before anything is shown or played.
+    struct ShippedFilesCheck {
+        ShippedFilesCheck();
+    } m_ShippedFilesCheck;
     DataFolderLock m_DataFolder;
     Orvanel::Window m_Window;
     Engine m_Engine;

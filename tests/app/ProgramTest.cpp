@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace Orvanel {
 namespace {
 
@@ -16,7 +18,9 @@ TEST(Program, WhatKeepsItFromRunningIsOneLineAndAFailure) {
     const TempFolder folder;
     const DataFolderLock otherGame(folder.PathOf("busy"));
     folder.Write("file", "");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::filesystem::path missingMedal =
+        std::filesystem::canonical(folder.Path()) / "copy/assets/art/leaderboard/medal-gold.svg";
+    const std::pair<std::string, std::string> cases[] = {
         {"orvanel", "no display"},
         {"SDL_VIDEODRIVER= timeout 60 orvanel", "no display"},
         {"WAYLAND_DISPLAY=gone orvanel", "no display"},
@@ -34,6 +38,10 @@ TEST(Program, WhatKeepsItFromRunningIsOneLineAndAFailure) {
         {"playtest missing.txt", "missing.txt"},
         {"echo '<fontconfig/>' >none.conf && FONTCONFIG_FILE=$PWD/none.conf playtest", "fonts-quicksand"},
         {"cp \"$(command -v playtest)\" moved && ./moved", "missing asset"},
+        // The medals are drawn only when the leaderboard first opens.
+        {"mkdir copy && cp -RL \"$(command -v playtest)\" \"$(dirname \"$(command -v playtest)\")/assets\" copy && "
+         "rm copy/assets/art/leaderboard/medal-gold.svg && copy/playtest",
+         "missing asset " + missingMedal.string()},
     };
     for (const auto& [command, complaint] : cases) {
         SCOPED_TRACE(command);

@@ -7,6 +7,18 @@
 #include <sstream>
 
 namespace Orvanel::Assets {
+namespace {
+
+std::ifstream Open(std::string_view name) {
+    const std::string path = Path(name);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw StartupError("cannot read asset " + path);
+    }
+    return file;
+}
+
+} // namespace
 
 std::string Path(std::string_view name) {
     static const std::filesystem::path folder =
@@ -19,14 +31,15 @@ std::string Path(std::string_view name) {
 }
 
 std::string Read(std::string_view name) {
-    const std::string path = Path(name);
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw StartupError("cannot read asset " + path);
-    }
     std::ostringstream content;
-    content << file.rdbuf();
+    content << Open(name).rdbuf();
     return std::move(content).str();
+}
+
+void CheckShipped() {
+    for (const std::string_view name : Shipped()) {
+        Open(name);
+    }
 }
 
 } // namespace Orvanel::Assets
