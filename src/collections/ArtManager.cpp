@@ -129,11 +129,14 @@ void ArtManager::TakePhoto(int value) {
         GuiManager::Instance()->ShowArtHouseAlert();
         return;
     }
-    const PhotoId photo = m_Ledger.NextId(map);
-    DealMark::Clear(photo, DealMark::Deal::Resale);
+    const PhotoId photo =
+        m_Ledger.NextId(map, [](PhotoId taken) { return DealMark::IsSet(taken, DealMark::Deal::Resale); });
     // Until the sale is saved, the photo is a draft that a start after a kill throws away.
-    if (!DealMark::Set(photo, DealMark::Deal::Sale) || !PhotoPictures::Save(photo, RenderCamera->RenderToTarget())) {
-        DealMark::Clear(photo, DealMark::Deal::Sale);
+    const bool isMarked = DealMark::Set(photo, DealMark::Deal::Sale);
+    if (!isMarked || !PhotoPictures::Save(photo, RenderCamera->RenderToTarget())) {
+        if (isMarked) {
+            DealMark::Clear(photo, DealMark::Deal::Sale);
+        }
         Log::Error("The photo {} could not be saved.", FileId(photo));
         return;
     }

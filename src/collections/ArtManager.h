@@ -24,8 +24,8 @@ public:
     /// Photographs the active map's drawing at the given price, if the art house is on and has a free slot.
     void TakePhoto(int value);
 
-    /// The bookkeeping of a resale. The caller deletes the file, but only once the store holds the coins: a file that
-    /// a kill leaves behind then comes back as a photo without a price, and nothing is lost.
+    /// The bookkeeping of a resale. The caller marks the photo as being resold and deletes the file only once the store
+    /// holds the coins: a start after a kill then deletes a marked file whose price is gone.
     void RemovePrice(PhotoId photo);
 
     int GetPhotoCount(Maps map) const;

@@ -78,13 +78,9 @@ int PhotoLedger::Price(PhotoId photo) const {
     return entry == m_Prices.end() ? 0 : entry->second;
 }
 
-bool PhotoLedger::HasPrice(PhotoId photo) const {
-    return m_Prices.contains(photo);
-}
-
-PhotoId PhotoLedger::NextId(Maps map) const {
+PhotoId PhotoLedger::NextId(Maps map, const std::function<bool(PhotoId)>& isBeingResold) const {
     PhotoId photo{map, Count(map)};
-    for (int number = 0; m_Photos.contains(photo); ++number) {
+    for (int number = 0; m_Photos.contains(photo) || isBeingResold(photo); ++number) {
         photo.Number = number;
     }
     return photo;

@@ -2,6 +2,7 @@
 
 #include "collections/PhotoId.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -24,10 +25,10 @@ public:
     int Count(Maps map) const;
     /// 0 when none is recorded.
     int Price(PhotoId photo) const;
-    bool HasPrice(PhotoId photo) const;
 
-    /// The id for a map's next photo: its photo count or, when that number is taken, the lowest free one.
-    PhotoId NextId(Maps map) const;
+    /// The id for a map's next photo: its photo count or, when that number is taken, the lowest free one. A resold
+    /// photo whose file is still to go holds its number too.
+    PhotoId NextId(Maps map, const std::function<bool(PhotoId)>& isBeingResold) const;
 
     /// Both store and flush the change.
     void Add(PhotoId photo, int price);

@@ -1,9 +1,11 @@
 #include "collections/ArtManager.h"
 
 #include "core/Registry.h"
+#include "economy/IncrementalButton.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Png.h"
 #include "platform/scene/SceneObject.h"
+#include "screens/GuiManager.h"
 #include "support/QuietGame.h"
 
 #include <gtest/gtest.h>
@@ -92,11 +94,15 @@ TEST(ArtManager, AKilledSaleComesBackWholeOrNotAtAll) {
     for (const bool isCommitted : {false, true}) {
         SCOPED_TRACE(isCommitted ? "killed once the sale was saved" : "killed before the sale was saved");
         TestGame game(WithArtHouse({}));
+        game.Wait(8);
+        ASSERT_TRUE(game.CanTap("sell"));
+        const int price = std::stoi(game.Text("sell"));
         if (isCommitted) {
             // Runs first of what waits for the commit, and ends the game there.
             game.Preferences().AfterCommit([] { throw Killed(); });
         }
-        ArtManager::Instance()->TakePhoto(120);
+        // The press sells; the frame's end saves the sale.
+        Handle(GuiManager::Instance()->Object().Find("sell"))->Get<IncrementalButton>()->PointerDown();
         if (isCommitted) {
             EXPECT_THROW(game.Frames(1), Killed);
         }
@@ -104,8 +110,9 @@ TEST(ArtManager, AKilledSaleComesBackWholeOrNotAtAll) {
 
         using Names = std::vector<std::string>;
         EXPECT_EQ(game.Files().List("Saved"), isCommitted ? Names{"Trochel_0.png"} : Names{});
+        EXPECT_EQ(game.SavedInt("CoinCountKey").value_or(0), isCommitted ? price : 0);
         EXPECT_EQ(game.SavedString("SoldArtPieceCountKey"), isCommitted ? "1;0;0;" : "0;0;0;");
-        EXPECT_EQ(ArtManager::Instance()->GetPhotoPrice({Maps::Trochel, 0}), isCommitted ? 120 : 0);
+        EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), isCommitted ? fmt::format("0-0-{};", price) : "");
     }
 }
 

@@ -25,12 +25,6 @@ void WarnOfMissingPhoto(PhotoId photo) {
     Log::Warning("That path does not have saved sprite: {}", ArtManager::FileId(photo));
 }
 
-/// While the store cannot be saved, a new photo may take the number of a sold one whose file is still to be deleted.
-bool IsHeld(PhotoId photo) {
-    const ArtManager* store = ArtManager::Instance();
-    return store && std::ranges::binary_search(store->PhotoNumbers(photo.Map), photo.Number);
-}
-
 } // namespace
 
 void ArtHouseManager::Initialize() {
@@ -119,16 +113,17 @@ void ArtHouseManager::SellArt() {
 void ArtHouseManager::Resell(ArtItem item) {
     const PhotoId photo = GetItemId(item);
     const int price = ResalePrice(item);
-    // Without the mark the resale goes ahead all the same: at worst a kill leaves a photo that is worth nothing.
-    static_cast<void>(DealMark::Set(photo, DealMark::Deal::Resale));
+    // Without the mark a kill could leave the photo without its price; the player keeps it unsold instead.
+    if (!DealMark::Set(photo, DealMark::Deal::Resale)) {
+        Log::Error("The photo {} could not be sold again.", ArtManager::FileId(photo));
+        return;
+    }
     ArtManager::Instance()->RemovePrice(photo);
     GameManager::Instance()->UpdateCoinsDiff(price, true);
     // The file goes only once the coins are saved, so that a kill leaves the player one or the other.
     Services::Get().Preferences->AfterCommit([photo] {
-        if (!IsHeld(photo)) {
-            DestroySprite(photo);
-            DealMark::Clear(photo, DealMark::Deal::Resale);
-        }
+        DestroySprite(photo);
+        DealMark::Clear(photo, DealMark::Deal::Resale);
     });
     GuiManager::Instance()->UpdateTotalMoneyAnimation(Vec3(0));
     Analytics::Instance()->SendCurrencyEarned(EconomyCurrencyEarned::SellArtHouse, price);

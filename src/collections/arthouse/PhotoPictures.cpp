@@ -35,7 +35,7 @@ std::shared_ptr<const Bitmap> Load(PhotoId photo) {
     const std::optional<FileStamp> stamp = Services::Get().Files->Stamp(file);
     KeptPicture& kept = Kept()[photo];
     if (!stamp) {
-        // Gone, or in a folder that cannot be read: then there is no point in complaining of each file.
+        // Gone, or in a folder that cannot be read: there is nothing to read, and the reader would only complain.
         kept = {};
     } else if (!kept.Picture || kept.Stamp != stamp) {
         kept = {stamp, Decode(Services::Get().Files->Read(file))};

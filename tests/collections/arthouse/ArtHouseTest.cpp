@@ -299,15 +299,30 @@ TEST(ArtHouse, AKillAfterTheCoinsAreSavedTakesThePhoto) {
     EXPECT_THAT(game.Files().List("Saved"), testing::IsEmpty());
 }
 
-TEST(ArtHouse, ALateDeletionSparesTheNewPhotoThatTookTheNumber) {
+TEST(ArtHouse, ASaleBeforeAResaleIsSavedTakesAnotherNumber) {
     TestGame game(With({.Prices = "0-0-120;"}));
     Open(game);
     Gallery().SellArt();
     ArtManager::Instance()->TakePhoto(30);
     game.Restart();
 
+    EXPECT_THAT(game.Files().List("Saved"), ElementsAre("Trochel_1.png"));
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-1-30;");
     Open(game);
     EXPECT_EQ(game.Text("resell"), "SELL AGAIN 30");
+}
+
+TEST(ArtHouse, APhotoIsKeptUnsoldWhenItsResaleCannotBeMarked) {
+    TestGame game(With({.Prices = "0-0-120;"}));
+    ASSERT_TRUE(game.Files().CreateFolder("Saved/Trochel_0.png.resale"));
+    Open(game);
+    game.Tap("resell");
+    game.Frames(3);
+    EXPECT_EQ(game.SavedInt("CoinCountKey"), 0);
+    EXPECT_EQ(game.SavedString("SoldArtPiecePriceKey"), "0-0-120;");
+    EXPECT_TRUE(game.Files().Exists("Saved/Trochel_0.png"));
+    EXPECT_EQ(game.CountLogged("could not be sold again"), 1);
+    EXPECT_EQ(game.Text("resell"), "SELL AGAIN 120");
 }
 
 TEST(ArtHouse, APhotoIsKeptWhenTheBalanceCannotHoldItsPrice) {
