@@ -1,6 +1,7 @@
 #include "scenes/dialogs/TutorialOverlay.h"
 
 #include "economy/IncrementalButton.h"
+#include "scenes/hud/ControlLayout.h"
 #include "scenes/kit/Kit.h"
 #include "screens/tutorial/TutorialManager.h"
 
@@ -30,11 +31,12 @@ SceneObject& AddStagePanel(TutorialManager& tutorial, std::string name) {
 
 void BuildHoldHint(TutorialManager& tutorial) {
     SceneObject& panel = AddStagePanel(tutorial, "tutorial-hold");
-    // Just above the buttons, which at the squarest screens is already over the machine.
-    const float textHeight = Theme::ButtonAreaHeight + 100;
+    // Above the buttons and the offer in the lower corner, which at the squarest screens is over the machine.
+    constexpr Vec2 textSize{900, 120};
+    const float textHeight = ControlLayout::SideOffer::LowTop + Theme::Gap + textSize.y / 2;
     Kit::Icon(panel, Place::Bottom({40, textHeight + FingerSize}, Vec2(FingerSize * 1.3f)), Icons::Finger());
-    tutorial.HoldText = Kit::Label(panel, "tutorial-text", Place::Bottom({0, textHeight}, {900, 120}),
-                                   "Hold to speed up!", Theme::Title);
+    tutorial.HoldText =
+        Kit::Label(panel, "tutorial-text", Place::Bottom({0, textHeight}, textSize), "Hold to speed up!", Theme::Title);
 }
 
 /// Returns the finger, which points down at the control from under a line of text.
@@ -43,7 +45,8 @@ SceneObject& BuildPointingHint(TutorialManager& tutorial, std::string name, Scen
     pin.Add<PinnedTo>(control);
 
     const float top = control.Size().y / 2;
-    const float room = (Canvas::Width - BubbleSize.x) / 2 - Theme::Margin;
+    // Clear of the offers at the sides, which stand as high as a bubble over the buttons.
+    const float room = (Canvas::Width - BubbleSize.x) / 2 - ControlLayout::SideOffer::Column - Theme::Gap;
     const float x = control.Position().x;
     // Above the finger, and above every button.
     const float aboveButtons = Theme::ButtonAreaHeight - control.Position().y - Canvas::Size().y / 2;

@@ -16,7 +16,8 @@ inline constexpr float DockHeight = 286;
 inline constexpr float DockRadius = 52;
 inline constexpr float DockRowY = 138;
 inline constexpr Vec2 UpgradeSize{232, 236};
-inline constexpr Vec2 OpenerSize{148, 236};
+/// Leaves room for the pulse that points the tutorial at an opener.
+inline constexpr Vec2 OpenerSize{140, 236};
 
 inline constexpr float SellRowY = 390;
 inline constexpr Vec2 SellSize{308, 184};
@@ -24,6 +25,20 @@ inline constexpr Vec2 BesideSellSize{180, 172};
 /// Leaves room for the sell button's pulse.
 inline constexpr float BesideSellX = (SellSize.x + BesideSellSize.x) / 2 + 18;
 inline constexpr Vec2 ArrowSize{160, 172};
+
+/// The rewarded offers in the corners that the drawing leaves free: two below the top bar, one above the buttons.
+namespace SideOffer {
+inline constexpr Vec2 Size{132, 132};
+/// The centre's distance from the screen's side.
+inline constexpr float FromSide = 92;
+/// The lower one's centre, above the bottom.
+inline constexpr float LowY = Theme::ButtonAreaHeight + 96;
+/// Its caption hangs below it and reaches past its sides.
+inline constexpr Insets CaptionRoom{.Left = 26, .Bottom = 38, .Right = 26};
+/// What an offer takes of its side of the screen, and the top of the lower one.
+inline constexpr float Column = FromSide + Size.x / 2 + CaptionRoom.Right;
+inline constexpr float LowTop = LowY + Size.y / 2;
+} // namespace SideOffer
 
 enum class Side { Left = -1, Right = 1 };
 
