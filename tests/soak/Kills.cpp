@@ -51,7 +51,7 @@ std::vector<Action> ErrandOf(std::uint32_t seed) {
                              {"buying", {"add-income"}},
                              {"buying", {"merge"}},
                              {"selling", {"sell"}},
-                             {"selling", {"sell-video"}},
+                             {"selling for a video", {"sell-video"}},
                              {"reselling", {"art-house", "slot-0", "resell"}},
                              {"reselling", {"art-house", "slot-0", "resell"}},
                              {"unlocking a slot", {"art-house", "slot-locked", "slot-unlock"}},
