@@ -20,8 +20,9 @@ Box2 OnCanvas(const SceneObject& object, float scale) {
     return {pivot + bounds.Min * scale, pivot + bounds.Max * scale};
 }
 
-/// At the squarer screens an open sheet of the menu reaches into the corners of the offers, so every offer that an
-/// opening or open sheet would cover steps aside until the sheet has closed, and then slides in again.
+/// An open sheet of the menu reaches over the lower offer on every screen, and at the squarer ones over the upper
+/// offers too, so every offer that an opening or open sheet would cover steps aside until the sheet has closed, and
+/// then slides in again.
 class OffersGiveWay final : public Component {
 public:
     explicit OffersGiveWay(Menu& menu) : m_Menu(menu) {}
