@@ -1,15 +1,18 @@
-# orvanel_sanitizer_options(): in a sanitized build, compiles the sanitizers' run-time options into every program, so
-# that each run has them however it is started: by ctest, by hand or by another program. ASAN_OPTIONS adds to them.
-# Call it once every program is defined.
+# In a build with the address sanitizer, ORVANEL_ADDRESS_SANITIZER is set, and the sanitizers' run-time options are
+# compiled into every program once the project is read, so that each run has them however it is started: by ctest, by
+# hand or by another program. ASAN_OPTIONS adds to them.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+  set(ORVANEL_ADDRESS_SANITIZER ON)
+else()
+  set(ORVANEL_ADDRESS_SANITIZER OFF)
+endif()
+
 function(orvanel_sanitizer_options)
-  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    return()
-  endif()
   set(source "${CMAKE_BINARY_DIR}/generated/SanitizerOptions.cpp")
   file(CONFIGURE OUTPUT "${source}" CONTENT [[
 // Made by CMake for the sanitized programs. Leak checking and every other check stay on.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
-    // ASan before LLVM 17 (GCC 12's too) parses a dynamic TLS block 16 bytes into a page as old glibc's: drop then.
+    // ASan up to LLVM 16 and GCC 13 reads a dynamic TLS block 16 bytes into a page as old glibc's; drop it after them.
     return "intercept_tls_get_addr=0";
 }
 ]])
@@ -27,3 +30,7 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
     list(APPEND folders ${children})
   endwhile()
 endfunction()
+
+if(ORVANEL_ADDRESS_SANITIZER)
+  cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL orvanel_sanitizer_options)
+endif()
