@@ -12,13 +12,29 @@
 
 namespace Orvanel {
 
+namespace {
+
+/// One word to the shell, whatever the text holds.
+std::string Quoted(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
+
+} // namespace
+
 ShellResult RunShell(const TempFolder& folder, const std::string& command, const std::string& input) {
-    const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    // Through a link, so that no character of the folder that the programs were built in can break the path.
+    std::error_code madeBefore;
+    std::filesystem::create_directory_symlink(std::filesystem::read_symlink("/proc/self/exe").parent_path(),
+                                              folder.PathOf("programs"), madeBefore);
     folder.Write("stdin", input);
-    const std::string line = fmt::format("cd '{}' && export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD\" && "
+    const std::string line = fmt::format("cd {} && export PATH=\"$PWD/programs:$PATH\" XDG_DATA_HOME=\"$PWD\" && "
                                          "unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && "
                                          "({}) <stdin >stdout 2>stderr",
-                                         folder.Path(), programs, command);
+                                         Quoted(folder.Path()), command);
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), Split(folder.Read("stdout"), '\n', Empties::Drop),
             Split(folder.Read("stderr"), '\n', Empties::Drop)};
