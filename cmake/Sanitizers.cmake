@@ -1,6 +1,6 @@
 # In a build with the address sanitizer, ORVANEL_ADDRESS_SANITIZER is set, and the sanitizers' run-time options are
 # compiled into every program once the project is read, so that each run has them however it is started: by ctest, by
-# hand or by another program. ASAN_OPTIONS adds to them.
+# hand or by another program. ASAN_OPTIONS can add to them or override them.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
   set(ORVANEL_ADDRESS_SANITIZER ON)
 else()
@@ -12,7 +12,7 @@ function(orvanel_sanitizer_options)
   file(CONFIGURE OUTPUT "${source}" CONTENT [[
 // Made by CMake for the sanitized programs. Leak checking and every other check stay on.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
-    // ASan up to LLVM 16 and GCC 13 reads a dynamic TLS block 16 bytes into a page as old glibc's; drop it after them.
+    // ASan's __tls_get_addr hook up to LLVM 16 (GCC 12's runtime too) misreads some glibc TLS blocks: drop when newer.
     return "intercept_tls_get_addr=0";
 }
 ]])

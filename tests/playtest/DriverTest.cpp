@@ -187,7 +187,8 @@ TEST(Playtest, AFailureEndsAScriptButNotStandardInput) {
     const std::string commands = "wait 0.1\ntap nothing\nwait 0.1\n";
     const auto failure = HasSubstr(R"({"ok":false,"error":)");
 
-    const ShellResult script = RunShell(folder, "playtest " + folder.Write("script.txt", commands));
+    folder.Write("script.txt", commands);
+    const ShellResult script = RunShell(folder, "playtest script.txt");
     EXPECT_EQ(script.Status, 1);
     EXPECT_THAT(script.Output, ElementsAre(Ok, failure));
 

@@ -1,5 +1,5 @@
-// A library with a block of thread-locals that each thread gets on first use. It is small, so that the sanitizer's
-// allocator gives it the 16-byte header of its smallest chunks, and some blocks start 16 bytes into a page.
+// A library with a block of thread-locals that each thread gets on first use. Its size puts it 16 bytes into one of
+// the sanitizer's 64-byte chunks, and a thread's first such chunk starts a page.
 thread_local char Block[48];
 
 extern "C" void TouchThreadLocalBlock() {

@@ -27,9 +27,10 @@ std::string Quoted(const std::string& text) {
 
 ShellResult RunShell(const TempFolder& folder, const std::string& command, const std::string& input) {
     // Through a link, so that no character of the folder that the programs were built in can break the path.
-    std::error_code madeBefore;
-    std::filesystem::create_directory_symlink(std::filesystem::read_symlink("/proc/self/exe").parent_path(),
-                                              folder.PathOf("programs"), madeBefore);
+    const std::string link = folder.PathOf("programs");
+    if (!std::filesystem::is_symlink(link)) {
+        std::filesystem::create_directory_symlink(std::filesystem::read_symlink("/proc/self/exe").parent_path(), link);
+    }
     folder.Write("stdin", input);
     const std::string line = fmt::format("cd {} && export PATH=\"$PWD/programs:$PATH\" XDG_DATA_HOME=\"$PWD\" && "
                                          "unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && "
